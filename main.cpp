@@ -1,0 +1,28 @@
+#include <QApplication>
+#include <cstdio>
+#include <optional>
+
+#include "platform/arabic_fonts.h"
+#include "platform/desktop_services.h"
+#include "platform/display_startup.h"
+#include "windows/window_host.h"
+
+int main(int argc, char* argv[]) {
+    PreferXWaylandOnWayland();
+    if (const auto missing = MissingDisplay()) {
+        std::fprintf(stderr, "tadhkir: %s\n", qPrintable(*missing));
+        return 1;
+    }
+    std::optional<DisplayFailureGuard> displayGuard(std::in_place);
+    QApplication app(argc, argv);
+    displayGuard.reset();
+
+    QApplication::setApplicationName(QStringLiteral("tadhkir"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tadhkir"));
+    InstallArabicFontSubstitutes();
+
+    DesktopServices services;
+    WindowHost host(services);
+    host.Start();
+    return QApplication::exec();
+}

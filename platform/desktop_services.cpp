@@ -1,0 +1,69 @@
+#include "platform/desktop_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "platform/web_address.h"
+
+namespace {
+
+const QString kNoticeTitle = QStringLiteral("إنتبه");
+
+}  // namespace
+
+DesktopServices::DesktopServices(const QLocale& locale, WebOpener openWeb)
+    : clock_(locale), openWeb_(openWeb ? std::move(openWeb) : WebOpener([](const QUrl& url) {
+          return QDesktopServices::openUrl(url);
+      })) {}
+
+QString DesktopServices::CurrentTimeText() {
+    return clock_.Text(QTime::currentTime());
+}
+
+bool DesktopServices::IsClockText(const QString& text) {
+    return clock_.IsClockText(text);
+}
+
+void DesktopServices::ShowMessage(const QString& text, const QString& title, unsigned flags) {
+    QMessageBox box((flags & kMessageExclamation) == kMessageExclamation ? QMessageBox::Warning
+                                                                         : QMessageBox::NoIcon,
+                    title, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    if ((flags & kMessageRightAligned) != 0) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    box.exec();
+}
+
+void DesktopServices::Beep() {
+    beep_.Play();
+}
+
+// The window style asks for a minimised browser window; desktops here have no such request.
+void DesktopServices::RunShellCommand(const QString& commandLine, int /*windowStyle*/) {
+    const std::optional<QUrl> address = WebAddressOfStartCommand(commandLine);
+    if (!address) {
+        ShowMessage(QStringLiteral("لا يفتح البرنامج إلا عناوين الويب (http أو https)، "
+                                   "فلم يفتح هذا الأمر:\n%1")
+                        .arg(commandLine),
+                    kNoticeTitle, kMessageExclamation | kMessageRightAligned);
+        return;
+    }
+    if (!openWeb_(*address)) {
+        ShowMessage(QStringLiteral("تعذّر فتح الصفحة %1\nتأكّد من وجود متصفح ويب على الجهاز.")
+                        .arg(address->toString()),
+                    kNoticeTitle, kMessageExclamation | kMessageRightAligned);
+    }
+}
+
+void DesktopServices::EndProgram(ExitStatus status) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
+    QCoreApplication::exit(static_cast<int>(status));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The strings one reminder hands from the main window to the alert window.
+struct Module1 {
+    std::u16string AlertMessage;
+    std::u16string AlertTitle;
+};

@@ -1,0 +1,208 @@
+#include <QScreen>
+
+#include "window_test.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("إنتبه");
+constexpr unsigned kFlags = 0x80030;
+const QString kMessageMissing =
+    QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
+const QString kTimeMissing = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsAsDesigned();
+    void controlsStandWhereDesigned_data();
+    void controlsStandWhereDesigned();
+    void keyboardOrder();
+    void clockKeepsRunning();
+    void rejectsStart_data();
+    void rejectsStart();
+    void reminderFromStartToClickAway();
+    void typedMarkupStaysText();
+    void firesOnceForOneStart();
+    void exitEndsTheProgram();
+};
+
+void MainWindowTest::startsAsDesigned() {
+    ProgramUnderTest program;
+    FormWindow* window = program.Window<Form1>();
+
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral(" تذكيرك بمواعيدك "));
+    QCOMPARE(window->size(), QSize(500, 321));
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(window->y(), window->screen()->geometry().top() + 13);
+    QCOMPARE(window->geometry().center().x(), window->screen()->geometry().center().x());
+    QCOMPARE(program.TimeBox()->text(), QStringLiteral("09:00:00"));  // the clock at load
+    QCOMPARE(program.Main<QLineEdit>("Text3")->text(),
+             QStringLiteral("إنتبــه   ...  حـان الآن موعــد"));
+    QCOMPARE(program.Button("Command2")->text(), QStringLiteral("خــــروج"));
+    QVERIFY(!program.Main<QLabel>("Label1")->isEnabled());
+    QVERIFY(program.Main<QLabel>("Label4")->isHidden());
+    QVERIFY(program.Main<QLineEdit>("Text3")->isHidden());
+    QCOMPARE(program.MessageBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(program.Button("Command3")->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(program.TimeBox()->layoutDirection(), Qt::LeftToRight);
+}
+
+void MainWindowTest::controlsStandWhereDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+
+    QTest::newRow("Label5, the time now is") << "Label5" << QRect(240, 56, 113, 17);
+    QTest::newRow("Label1, the clock") << "Label1" << QRect(144, 56, 97, 17);
+    QTest::newRow("Label2, enter the time") << "Label2" << QRect(160, 80, 185, 25);
+    QTest::newRow("Text1, the time") << "Text1" << QRect(168, 104, 161, 25);
+    QTest::newRow("Label3, write your message") << "Label3" << QRect(152, 144, 193, 25);
+    QTest::newRow("Text2, the message") << "Text2" << QRect(56, 168, 385, 47);
+    QTest::newRow("Command2, exit") << "Command2" << QRect(24, 288, 49, 17);
+    QTest::newRow("Command1, start") << "Command1" << QRect(80, 288, 81, 17);
+    QTest::newRow("Command3, about") << "Command3" << QRect(168, 288, 57, 17);
+}
+
+void MainWindowTest::controlsStandWhereDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+
+    ProgramUnderTest program;
+    QCOMPARE(program.Main<QWidget>(qPrintable(name))->geometry(), pixels);
+}
+
+void MainWindowTest::keyboardOrder() {
+    ProgramUnderTest program;
+    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form1>()));
+    QTRY_COMPARE(QApplication::focusWidget(), program.MessageBox());
+
+    const QList<QWidget*> expected = {program.TimeBox(), program.Button("Command1"),
+                                      program.Button("Command2"), program.Button("Command3"),
+                                      program.MessageBox()};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void MainWindowTest::clockKeepsRunning() {
+    ProgramUnderTest program;
+    QCOMPARE(program.Clock()->text().size() > 0, true);
+    program.services.clockText = QStringLiteral("09:00:01");
+    QTRY_COMPARE_WITH_TIMEOUT(program.Clock()->text(), QStringLiteral("09:00:01"), 1000);
+    program.services.clockText = QStringLiteral("09:00:02");
+    QTRY_COMPARE_WITH_TIMEOUT(program.Clock()->text(), QStringLiteral("09:00:02"), 1000);
+}
+
+void MainWindowTest::rejectsStart_data() {
+    QTest::addColumn<QString>("time");  // empty: the time box as loaded
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<QString>("expectedFocus");
+
+    QTest::newRow("no message, though the time is also unchanged")
+        << ""
+        << "" << kMessageMissing << "Text2";
+    QTest::newRow("time box untouched") << ""
+                                        << "موعد" << kTimeMissing << "Text1";
+    QTest::newRow("time already past") << "08:59:59"
+                                       << "موعد" << kTimeMissing << "Text1";
+    QTest::newRow("seconds left out, the clock never shows it")
+        << "10:30"
+        << "موعد" << kTimeMissing << "Text1";
+    QTest::newRow("trailing blank") << "10:30:00 "
+                                    << "موعد" << kTimeMissing << "Text1";
+}
+
+void MainWindowTest::rejectsStart() {
+    QFETCH(QString, time);
+    QFETCH(QString, message);
+    QFETCH(QString, expectedText);
+    QFETCH(QString, expectedFocus);
+
+    ProgramUnderTest program;
+    program.Arm(time.isEmpty() ? program.TimeBox()->text() : time, message);
+
+    QCOMPARE(program.services.messages.size(), 1u);
+    const FakeServices::Message& shown = program.services.messages.front();
+    QCOMPARE(shown.text, expectedText);
+    QCOMPARE(shown.title, kTitle);
+    QCOMPARE(shown.flags, kFlags);
+    QCOMPARE(QApplication::focusWidget()->objectName(), expectedFocus);
+    QVERIFY(program.MainVisible());
+    QVERIFY(!program.AlertLoaded());
+}
+
+void MainWindowTest::reminderFromStartToClickAway() {
+    ProgramUnderTest program;
+    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("اجتماع الفريق"));
+    QVERIFY(program.services.messages.empty());
+    QVERIFY(!program.MainVisible());
+
+    program.services.clockText = QStringLiteral("09:00:04");
+    QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:04"));
+    QVERIFY(!program.AlertLoaded());
+
+    program.services.clockText = QStringLiteral("09:00:05");
+    QTRY_VERIFY(program.AlertLoaded());
+    QCOMPARE(program.services.beeps, 1);  // the trigger's one beep
+    FormWindow* alert = program.Window<Form2>();
+    QVERIFY(alert->isVisible());
+    QVERIFY(!program.MainVisible());
+    QCOMPARE(alert->windowTitle(), QStringLiteral("إنتبــه   ...  حـان الآن موعــد"));
+    QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("اجتماع الفريق"));
+
+    QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
+    QVERIFY(!program.AlertLoaded());
+    QVERIFY(program.MainVisible());
+    // Back as it was left, the clock still running.
+    QCOMPARE(program.TimeBox()->text(), QStringLiteral("09:00:05"));
+    QCOMPARE(program.MessageBox()->toPlainText(), QStringLiteral("اجتماع الفريق"));
+    program.services.clockText = QStringLiteral("09:00:06");
+    QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:06"));
+    QVERIFY(!program.services.ended);
+}
+
+void MainWindowTest::typedMarkupStaysText() {
+    ProgramUnderTest program;
+    const QString typed = QStringLiteral("<b>x</b> <img src=\"file:///etc/passwd\">");
+    program.Arm(QStringLiteral("09:00:01"), typed);
+    program.services.clockText = QStringLiteral("09:00:01");
+    QTRY_VERIFY(program.AlertLoaded());
+    QCOMPARE(program.AlertMessage()->toPlainText(), typed);
+}
+
+void MainWindowTest::firesOnceForOneStart() {
+    ProgramUnderTest program;
+    program.Arm(QStringLiteral("09:00:01"), QStringLiteral("مرة"));
+    program.services.clockText = QStringLiteral("09:00:01");
+    QTRY_VERIFY(program.AlertLoaded());
+    QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
+    QVERIFY(program.MainVisible());
+
+    // The clock still shows the due second; nothing is armed any more.
+    const int beeps = program.services.beeps;
+    program.services.clockText = QStringLiteral("09:00:02");
+    QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:02"));
+    program.services.clockText = QStringLiteral("09:00:01");
+    QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:01"));
+    QMetaObject::invokeMethod(program.Window<Form1>()->Find<QTimer>("Timer2"), "timeout");
+    QVERIFY(!program.AlertLoaded());
+    QCOMPARE(program.services.beeps, beeps);
+}
+
+void MainWindowTest::exitEndsTheProgram() {
+    ProgramUnderTest program;
+    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form1>()));
+    QTest::keyClick(program.Window<Form1>(), Qt::Key_Escape);  // the about button
+    QVERIFY(program.host.Instance<Form3>().IsLoaded());
+
+    QTest::mouseClick(program.Button("Command2"), Qt::LeftButton);
+    QCOMPARE(program.services.ended, std::optional(ExitStatus::Normal));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

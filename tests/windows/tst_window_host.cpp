@@ -1,0 +1,219 @@
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <stdexcept>
+
+#include "support/fake_services.h"
+#include "windows/form.h"
+
+namespace {
+
+constexpr std::array kControls{
+    ControlDesign{.name = "Text1",
+                  .kind = ControlKind::TextBox,
+                  .bounds = {150, 150, 1500, 300},
+                  .text = "design",
+                  .tabIndex = 0},
+};
+constexpr std::array kTimers{TimerDesign{"Timer1", 10}};
+const WindowDesign kSampleDesign{.name = "Sample",
+                                 .clientWidth = 3000,
+                                 .clientHeight = 1500,
+                                 .controls = kControls,
+                                 .timers = kTimers};
+
+// A small window of its own, to watch the host at work.
+class SampleForm : public Form {
+public:
+    explicit SampleForm(WindowHost& host) : Form(host, kSampleDesign) {}
+
+    int loads = 0;
+    int unloads = 0;
+    int ticks = 0;
+    int instanceValue = 0;  // a member of the instance, which outlives its window
+    bool failOnTick = false;
+    bool stepsAfterUnload = false;
+
+    QLineEdit* Text1() const { return Window()->Find<QLineEdit>("Text1"); }
+    void UnloadItselfAndGoOn() {
+        host_.Unload(*this);
+        stepsAfterUnload = true;
+    }
+
+private:
+    void Bind(FormWindow& window) override {
+        On(window.Find<QTimer>("Timer1"), &QTimer::timeout, &SampleForm::Timer1_Timer);
+    }
+    void Form_Load() override { ++loads; }
+    void Form_Unload() override { ++unloads; }
+    void Timer1_Timer() {
+        ++ticks;
+        if (failOnTick) {
+            failOnTick = false;
+            throw std::runtime_error("disk on fire");
+        }
+    }
+};
+
+class OtherForm : public SampleForm {
+public:
+    using SampleForm::SampleForm;
+};
+
+}  // namespace
+
+class WindowHostTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showLoadsOnceAndReusesTheInstance();
+    void reloadReturnsControlsToDesign();
+    void hiddenWindowStaysLoaded();
+    void programEndsWhenNoWindowIsLoaded();
+    void closingOneWindowKeepsAHiddenOneRunning();
+    void closeRequestUnloads();
+    void handlerMayUnloadItsOwnWindow();
+    void failingHandlerEndsTheProgramWithAMessage();
+    void windowsStartCentred();
+};
+
+void WindowHostTest::showLoadsOnceAndReusesTheInstance() {
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<SampleForm>();
+    host.Show<SampleForm>();
+
+    SampleForm& form = host.Instance<SampleForm>();
+    QCOMPARE(form.loads, 1);
+    QVERIFY(form.Window()->isVisible());
+    QCOMPARE(&host.Instance<SampleForm>(), &form);
+    // One window of that name, not two.
+    int windows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        windows += widget->objectName() == u"Sample" && widget->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(windows, 1);
+}
+
+void WindowHostTest::reloadReturnsControlsToDesign() {
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<SampleForm>();
+    SampleForm& form = host.Instance<SampleForm>();
+    form.Text1()->setText(QStringLiteral("typed"));
+    form.instanceValue = 7;
+
+    QPointer<FormWindow> first = form.Window();
+    host.Show<OtherForm>();  // keeps the program alive across the unload
+    host.Unload(form);
+    QVERIFY(!form.IsLoaded());
+    QTRY_VERIFY(first.isNull());
+
+    host.Show<SampleForm>();
+    QCOMPARE(form.loads, 2);
+    QCOMPARE(form.unloads, 1);
+    QCOMPARE(form.Text1()->text(), QStringLiteral("design"));
+    QCOMPARE(form.instanceValue, 7);
+}
+
+void WindowHostTest::hiddenWindowStaysLoaded() {
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<SampleForm>();
+    SampleForm& form = host.Instance<SampleForm>();
+    form.Text1()->setText(QStringLiteral("kept"));
+
+    host.Hide(form);
+    QVERIFY(form.IsLoaded());
+    QVERIFY(!form.Window()->isVisible());
+    const int ticks = form.ticks;
+    QTRY_VERIFY(form.ticks > ticks + 2);  // its timers keep running
+
+    host.Show<SampleForm>();
+    QCOMPARE(form.loads, 1);
+    QCOMPARE(form.Text1()->text(), QStringLiteral("kept"));
+    QVERIFY(!services.ended);
+}
+
+void WindowHostTest::programEndsWhenNoWindowIsLoaded() {
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<SampleForm>();
+    host.Show<OtherForm>();
+
+    host.Unload(host.Instance<OtherForm>());
+    QVERIFY(!services.ended);
+    host.Unload(host.Instance<SampleForm>());
+    QCOMPARE(services.ended, std::optional(ExitStatus::Normal));
+}
+
+// With a reminder waiting the main window is hidden; closing the about window must not end the
+// program, as Qt's rule of quitting with the last visible window would.
+void WindowHostTest::closingOneWindowKeepsAHiddenOneRunning() {
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<SampleForm>();
+    host.Hide(host.Instance<SampleForm>());
+    host.Show<OtherForm>();
+
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    host.Unload(host.Instance<OtherForm>());
+    QCoreApplication::processEvents();
+    QVERIFY(!services.ended);
+    QCOMPARE(quitting.count(), 0);
+    QVERIFY(host.Instance<SampleForm>().IsLoaded());
+}
+
+void WindowHostTest::closeRequestUnloads() {
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<SampleForm>();
+    host.Show<OtherForm>();
+    SampleForm& form = host.Instance<SampleForm>();
+
+    QVERIFY(!form.Window()->close());  // the window decides; the host unloads it
+    QVERIFY(!form.IsLoaded());
+    QCOMPARE(form.unloads, 1);
+}
+
+void WindowHostTest::handlerMayUnloadItsOwnWindow() {
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<OtherForm>();
+    host.Show<SampleForm>();
+    SampleForm& form = host.Instance<SampleForm>();
+    QPointer<FormWindow> window = form.Window();
+
+    host.RunHandler([&] { form.UnloadItselfAndGoOn(); });
+    QVERIFY(form.stepsAfterUnload);
+    QVERIFY(!form.IsLoaded());
+    QTRY_VERIFY(window.isNull());  // and its timer with it
+}
+
+void WindowHostTest::failingHandlerEndsTheProgramWithAMessage() {
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<SampleForm>();
+    SampleForm& form = host.Instance<SampleForm>();
+    form.failOnTick = true;
+
+    QTRY_VERIFY(services.ended.has_value());
+    QCOMPARE(*services.ended, ExitStatus::Failure);
+    QCOMPARE(services.messages.size(), 1u);
+    QVERIFY(services.messages.front().text.contains(u"disk on fire"));
+}
+
+void WindowHostTest::windowsStartCentred() {
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<SampleForm>();
+    const QWidget* window = host.Instance<SampleForm>().Window();
+    QCOMPARE(window->size(), QSize(200, 100));
+    QCOMPARE(window->geometry().center(), window->screen()->geometry().center());
+}
+
+QTEST_MAIN(WindowHostTest)
+#include "tst_window_host.moc"

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "platform/arabic_fonts.h"
+#include "support/fake_services.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/window_host.h"
+
+// The whole program on the offscreen platform, its desktop replaced by FakeServices.
+class ProgramUnderTest {
+public:
+    ProgramUnderTest() {
+        InstallArabicFontSubstitutes();
+        host.Start();
+    }
+
+    FakeServices services;
+    WindowHost host{services};
+
+    template <class F>
+    FormWindow* Window() {
+        return host.Instance<F>().Window();
+    }
+    // A control of the main, alert or about window.
+    template <class Control>
+    Control* Main(const char* name) {
+        return Window<Form1>()->Find<Control>(name);
+    }
+    template <class Control>
+    Control* Alert(const char* name) {
+        return Window<Form2>()->Find<Control>(name);
+    }
+    template <class Control>
+    Control* About(const char* name) {
+        return Window<Form3>()->Find<Control>(name);
+    }
+
+    QLineEdit* TimeBox() { return Main<QLineEdit>("Text1"); }
+    QTextEdit* MessageBox() { return Main<QTextEdit>("Text2"); }
+    QLabel* Clock() { return Main<QLabel>("Label1"); }
+    QPushButton* Button(const char* name) { return Main<QPushButton>(name); }
+    QTextEdit* AlertMessage() { return Alert<QTextEdit>("Text1"); }
+    QLabel* BlinkCounter() { return Alert<QLabel>("l1"); }
+
+    bool MainVisible() { return Window<Form1>()->isVisible(); }
+    bool AlertLoaded() { return host.Instance<Form2>().IsLoaded(); }
+
+    // Types a reminder as the user would and presses start.
+    void Arm(const QString& time, const QString& message) {
+        QTRY_COMPARE(Clock()->text(), services.clockText);
+        TimeBox()->setFocus();
+        TimeBox()->selectAll();
+        Type(TimeBox(), time);
+        MessageBox()->setFocus();
+        MessageBox()->selectAll();
+        Type(MessageBox(), message);
+        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    }
+
+    // Key presses that carry their text, as an Arabic keyboard layout sends them.
+    static void Type(QWidget* widget, const QString& text) {
+        if (text.isEmpty()) {
+            QTest::keyClick(widget, Qt::Key_Delete);
+        }
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    // Runs one tick of the alert's blink timer, with the real timer held still.
+    void TickAlert() {
+        auto* timer = Window<Form2>()->Find<QTimer>("Timer1");
+        timer->stop();
+        QMetaObject::invokeMethod(timer, "timeout");
+    }
+};

@@ -1,0 +1,103 @@
+#include "windows/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "reminder/reminder_engine.h"
+#include "windows/form1_design.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windows/notices.h"
+#include "windows/text_view.h"
+
+namespace {
+
+const QString kMessageMissing =
+    QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
+const QString kTimeMissing = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
+constexpr int kTopEdgeTwips = 200;
+
+}  // namespace
+
+Form1::Form1(WindowHost& host) : Form(host, kForm1Design) {}
+
+void Form1::Bind(FormWindow& window) {
+    Label1 = window.Find<QLabel>("Label1");
+    Text1 = window.Find<QLineEdit>("Text1");
+    Text2 = window.Find<QTextEdit>("Text2");
+    Text3 = window.Find<QLineEdit>("Text3");
+    auto* Command3 = window.Find<QPushButton>("Command3");
+
+    On(window.Find<QTimer>("Timer1"), &QTimer::timeout, &Form1::Timer1_Timer);
+    On(window.Find<QTimer>("Timer2"), &QTimer::timeout, &Form1::Timer2_Timer);
+    On(window.Find<QPushButton>("Command1"), &QPushButton::clicked, &Form1::Command1_Click);
+    On(window.Find<QPushButton>("Command2"), &QPushButton::clicked, &Form1::Command2_Click);
+    On(Command3, &QPushButton::clicked, &Form1::Command3_Click);
+
+    // The about button is the window's cancel button. Enter stays with the boxes: the message
+    // box takes several lines.
+    auto* cancel = new QShortcut(QKeySequence::Cancel, &window);
+    QObject::connect(cancel, &QShortcut::activated, Command3, &QPushButton::click);
+}
+
+void Form1::Form_Load() {
+    Text1->setText(host_.Services().CurrentTimeText());
+    StartTimeText = Text1->text();
+    WindowTitle = QStringLiteral(" تذكيرك بمواعيدك ");
+    FormWindow& window = *Window();
+    window.setWindowTitle(WindowTitle);
+    window.move(window.x(), window.screen()->geometry().top() + TwipsToPixels(kTopEdgeTwips));
+}
+
+void Form1::Timer1_Timer() {
+    Label1->setText(host_.Services().CurrentTimeText());
+}
+
+void Form1::Timer2_Timer() {
+    const QString clock = Label1->text();
+    const QString time = Text1->text();
+    if (IsDue(Armed, TextView(clock), TextView(time))) {
+        host_.Services().Beep();
+        host_.Show<Form2>();
+        Armed = 0;
+    }
+}
+
+void Form1::Command1_Click() {
+    const QString message = Text2->toPlainText();
+    Module1& module = host_.Module();
+    module.AlertMessage = message.toStdU16String();
+    module.AlertTitle = Text3->text().toStdU16String();
+
+    const QString time = Text1->text();
+    const QString clock = Label1->text();
+    PlatformServices& services = host_.Services();
+    switch (CheckArming(TextView(message), TextView(time), TextView(StartTimeText), TextView(clock),
+                        services.IsClockText(time))) {
+        case ArmOutcome::MessageMissing:
+            services.ShowMessage(kMessageMissing, kNoticeTitle, kNoticeFlags);
+            Text2->setFocus();
+            break;
+        case ArmOutcome::TimeRejected:
+            services.ShowMessage(kTimeMissing, kNoticeTitle, kNoticeFlags);
+            Text1->setFocus();
+            break;
+        case ArmOutcome::Accepted:
+            host_.Hide(*this);
+            Armed = 1;
+            break;
+    }
+}
+
+void Form1::Command2_Click() {
+    host_.Services().EndProgram(ExitStatus::Normal);
+}
+
+void Form1::Command3_Click() {
+    host_.Show<Form3>();
+}

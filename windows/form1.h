@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "windows/form.h"
+
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+
+// The main window: a live clock, the reminder's time and message, and the start, exit and about
+// buttons. It arms the reminder, hides itself, and opens the alert when the clock shows the time.
+class Form1 : public Form {
+public:
+    explicit Form1(WindowHost& host);
+
+private:
+    void Bind(FormWindow& window) override;
+    void Form_Load() override;
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+    // 1 while a reminder waits, 0 otherwise.
+    std::int16_t Armed = 0;
+    // The clock text the time box started with; a reminder for it would be no reminder.
+    QString StartTimeText;
+    QString WindowTitle;
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QTextEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+};

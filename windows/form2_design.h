@@ -1,0 +1,5 @@
+#pragma once
+
+#include "windows/design.h"
+
+extern const WindowDesign kForm2Design;

@@ -1,0 +1,33 @@
+#include "windows/form3.h"
+
+#include <QLabel>
+
+#include "assets/asset_paths.h"
+#include "assets/maker_address.h"
+#include "windows/click_filter.h"
+#include "windows/form3_design.h"
+
+namespace {
+
+// Asks for the browser's window minimised and focused, where the desktop knows of that.
+constexpr int kMinimisedFocused = 2;
+
+}  // namespace
+
+Form3::Form3(WindowHost& host) : Form(host, kForm3Design) {}
+
+void Form3::Bind(FormWindow& window) {
+    auto* Label1 = window.Find<QLabel>("Label1");
+    Label1->setCursor(LoadSpiderWebPointer());
+    On(new ClickFilter(Label1), &ClickFilter::clicked, &Form3::Label1_Click);
+    On(&window, &FormWindow::backgroundClicked, &Form3::Form_Click);
+}
+
+void Form3::Label1_Click() {
+    host_.Services().RunShellCommand(QStringLiteral("start %1").arg(QLatin1String(kMakerAddress)),
+                                     kMinimisedFocused);
+}
+
+void Form3::Form_Click() {
+    host_.Unload(*this);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "windows/form.h"
+
+// The about window: the credits picture, whose web address opens the maker's page; a click
+// anywhere else closes it.
+class Form3 : public Form {
+public:
+    explicit Form3(WindowHost& host);
+
+private:
+    void Bind(FormWindow& window) override;
+    void Label1_Click();
+    void Form_Click();
+};

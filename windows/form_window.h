@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QIcon>
+#include <QSize>
+#include <QWidget>
+
+// The widget of a loaded window: frameless, fixed size, with its background picture drawn
+// unscaled at the top-left corner. It reports clicks on its bare background and close requests
+// from the desktop; what they do is up to the window's handlers.
+class FormWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    FormWindow();
+
+    void SetPicture(const QIcon& picture, QSize size);
+
+    // The control of that name; every control a handler uses is in the window's design.
+    template <class Control>
+    Control* Find(const char* name) const {
+        auto* control = findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT_X(control, "FormWindow::Find", name);
+        return control;
+    }
+
+signals:
+    void backgroundClicked();
+    void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool IsBackground(QPointF position) const;
+
+    QIcon picture_;
+    QSize pictureSize_;
+    bool pressedOnBackground_ = false;
+};

@@ -6,21 +6,8 @@
 set -euo pipefail
 program=$(realpath "$1")
 shots=${2:-}
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-step() { echo "PASS: $*"; }
-
-# A display of its own, on the first free number.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+source "$(dirname "$0")/x_session.sh"
+start_x_server
 
 # The browser is a recorder: the link must reach it with the address as one argument.
 mkdir -p "$work/bin"
@@ -31,34 +18,11 @@ EOT
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-# Waits up to SECONDS for a visible window whose title matches, and prints its id.
-await_window() { # await_window TITLE SECONDS
-    local id
-    for _ in $(seq $(($2 * 10))); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-await_gone() { # await_gone TITLE SECONDS
-    for _ in $(seq $(($2 * 10))); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-click() { # click WINDOW X Y, in the window's own pixels
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-}
 shoot() { # shoot NAME WINDOW
     [[ -n "$shots" ]] || return 0
     sleep 0.3  # let the last paint reach the screen
     import -window "$2" "$shots/$1.png"
 }
-
-main_title='تذكيرك بمواعيدك'
-alert_title='حـان الآن موعــد'
 
 TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
     faketime -f "@2026-12-12 09:59:45" "$program" >"$work/program.log" 2>&1 &
@@ -92,8 +56,10 @@ step "alert shown at the due second"
 eval "$(xdotool getwindowgeometry --shell "$alert")"
 [[ "$WIDTH" == 400 && "$HEIGHT" == 250 ]] || fail "alert is ${WIDTH}x$HEIGHT"
 shoot alert-window "$alert"
-sleep 0.6  # the next colour of the blink cycle
-shoot alert-window-next-colour "$alert"
+if [[ -n "$shots" ]]; then
+    sleep 0.6  # the next colour of the blink cycle
+    shoot alert-window-next-colour "$alert"
+fi
 click "$alert" 200 120
 await_gone "$alert_title" 5 || fail "the alert stayed after a click"
 main=$(await_window "$main_title" 5) || fail "the main window did not come back"
@@ -114,7 +80,6 @@ step "about window closed"
 
 # Exit.
 click "$main" 48 296
-for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2>/dev/null; then fail "the program is still running after exit"; fi
+await_exit "$program_pid" 5 || fail "the program is still running after exit"
 wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
 step "exit ended the program"

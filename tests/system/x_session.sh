@@ -1,0 +1,61 @@
+# Sourced by the tests that use the real program in a real X server: a private Xvfb and the
+# moves of a user, through xdotool. Sets $work, a folder that goes away with the test.
+
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+step() { echo "PASS: $*"; }
+
+# A display of its own, on the first free number.
+start_x_server() {
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    for _ in $(seq 100); do
+        [[ -s "$work/display" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# Waits up to SECONDS for a visible window whose title matches, and prints its id.
+await_window() { # await_window TITLE SECONDS
+    local id
+    for _ in $(seq $(($2 * 10))); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+        if [[ -n "$id" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+await_gone() { # await_gone TITLE SECONDS
+    for _ in $(seq $(($2 * 10))); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+await_exit() { # await_exit PID SECONDS
+    for _ in $(seq $(($2 * 10))); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+click() { # click WINDOW X Y, in the window's own pixels
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+main_title='تذكيرك بمواعيدك'
+alert_title='حـان الآن موعــد'

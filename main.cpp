@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     displayGuard.reset();
 
     QApplication::setApplicationName(QStringLiteral("tadhkir"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tadhkir"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tadhkir"));
     InstallArabicFontSubstitutes();
 
     DesktopServices services;

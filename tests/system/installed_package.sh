@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Packs the build as a Debian package, installs it on this machine and starts the installed
+# program once in a real X server. Needs root, or sudo without a password; skipped otherwise.
+#   installed_package.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+
+as_root=()
+if ((EUID != 0)); then
+    sudo -n true 2>/dev/null || { echo "SKIP: installing a package needs root"; exit 77; }
+    as_root=(sudo -n)
+fi
+
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") ||
+    fail "cpack: $(cat "$work/cpack.log")"
+package=$(ls "$work"/package/tadhkir_*.deb)
+dpkg-deb --info "$package" | grep -E '^ (Depends|Recommends):'
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >"$work/apt.log" 2>&1 ||
+    fail "the package did not install: $(cat "$work/apt.log")"
+step "package installed"
+
+for file in /usr/bin/tadhkir /usr/share/applications/org.example.tadhkir.desktop \
+    /usr/share/metainfo/org.example.tadhkir.metainfo.xml \
+    /usr/share/icons/hicolor/256x256/apps/org.example.tadhkir.png; do
+    [[ -f "$file" ]] || fail "$file is not installed"
+done
+
+start_x_server
+/usr/bin/tadhkir >"$work/program.log" 2>&1 &
+program_pid=$!
+main=$(await_window "$main_title" 20) || fail "the installed program showed no window"
+step "installed program started"
+click "$main" 48 296
+await_exit "$program_pid" 5 || fail "the installed program did not exit"
+wait "$program_pid" || fail "the installed program exited with status $?"
+step "installed program exited"

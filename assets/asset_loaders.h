@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+
+// How the windows load the pictures and icons of assets/asset_paths.h.
+
+// A window picture at its size on screen, for a screen with `devicePixelRatio` device pixels per
+// logical pixel. Going through QIcon picks the sharper "@2x" file on dense screens; a plain
+// QPixmap load from the resources would not.
+QPixmap LoadPicture(const char* resourcePath, qreal devicePixelRatio);
+
+// The main window's icon: the 16-colour wristwatch at 16 and 32 pixels, with full-colour larger
+// sizes for task bars and window switchers.
+QIcon LoadWristwatchIcon();
+
+// The alert window's icon: the 16-colour alarm clock at 16 and 32 pixels.
+QIcon LoadAlarmClockIcon();
+
+// The spider-web mouse pointer, 32 pixels on screen, in its 256-colour images, with its hot spot
+// at the web's centre.
+QCursor LoadSpiderWebPointer(qreal devicePixelRatio);

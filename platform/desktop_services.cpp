@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
+#include <QThread>
 
 #include "platform/web_address.h"
 
@@ -65,5 +66,13 @@ void DesktopServices::EndProgram(ExitStatus status) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->hide();
     }
-    QCoreApplication::exit(static_cast<int>(status));
+    // exit() only ends an event loop that runs; a failure while the main window first loads
+    // comes before it starts.
+    const int code = static_cast<int>(status);
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QCoreApplication::exit(code);
+    } else {
+        QMetaObject::invokeMethod(
+            qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    }
 }

@@ -7,7 +7,11 @@
 SystemBeep::SystemBeep() {
     if (ca_context_create(&context_) != CA_SUCCESS) {
         context_ = nullptr;
+        return;
     }
+    // How the desktop's sound settings and mixers name the program.
+    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tadhkir", CA_PROP_APPLICATION_ID,
+                            "org.example.tadhkir", nullptr);
 }
 
 SystemBeep::~SystemBeep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <optional>
 #include <span>
 
@@ -72,9 +73,7 @@ struct WindowDesign {
     bool rightToLeft = false;
     std::optional<ColorValue> backColor{};
     const char* picture = nullptr;  // resource path of the background picture
-    int pictureWidth = 0;           // pixels, drawn unscaled at the top-left corner
-    int pictureHeight = 0;
-    const char* icon = nullptr;  // resource path of the window icon
+    QIcon (*icon)() = nullptr;      // loads the window icon
     std::span<const ControlDesign> controls{};
     std::span<const TimerDesign> timers{};
 };

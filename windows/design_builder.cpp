@@ -134,11 +134,10 @@ void BuildWindow(const WindowDesign& design, FormWindow& window) {
         SetBackColor(window, *design.backColor);
     }
     if (design.picture != nullptr) {
-        window.SetPicture(QIcon(QString::fromUtf8(design.picture)),
-                          QSize(design.pictureWidth, design.pictureHeight));
+        window.SetPicture(design.picture);
     }
     if (design.icon != nullptr) {
-        window.setWindowIcon(QIcon(QString::fromUtf8(design.icon)));
+        window.setWindowIcon(design.icon());
     }
 
     const QFont dialogFont = window.font();

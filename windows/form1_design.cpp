@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assets/asset_loaders.h"
 #include "assets/asset_paths.h"
 
 namespace {
@@ -123,9 +124,7 @@ const WindowDesign kForm1Design{
     .rightToLeft = true,
     .backColor = kOlive,
     .picture = AssetPaths::MainBackground,
-    .pictureWidth = 500,
-    .pictureHeight = 320,
-    .icon = AssetPaths::WristwatchIcon,
+    .icon = LoadWristwatchIcon,
     .controls = kControls,
     .timers = kTimers,
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assets/asset_loaders.h"
 #include "assets/asset_paths.h"
 #include "reminder/blink_cycle.h"
 
@@ -59,9 +60,7 @@ const WindowDesign kForm2Design{
     .rightToLeft = true,
     .backColor = kLavender,
     .picture = AssetPaths::AlertBackground,
-    .pictureWidth = 400,
-    .pictureHeight = 250,
-    .icon = AssetPaths::AlarmClockIcon,
+    .icon = LoadAlarmClockIcon,
     .controls = kControls,
     .timers = kTimers,
 };

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "assets/asset_paths.h"
+#include "assets/asset_loaders.h"
 #include "assets/maker_address.h"
 #include "windows/click_filter.h"
 #include "windows/form3_design.h"
@@ -18,7 +18,7 @@ Form3::Form3(WindowHost& host) : Form(host, kForm3Design) {}
 
 void Form3::Bind(FormWindow& window) {
     auto* Label1 = window.Find<QLabel>("Label1");
-    Label1->setCursor(LoadSpiderWebPointer());
+    Label1->setCursor(LoadSpiderWebPointer(window.devicePixelRatioF()));
     On(new ClickFilter(Label1), &ClickFilter::clicked, &Form3::Label1_Click);
     On(&window, &FormWindow::backgroundClicked, &Form3::Form_Click);
 }

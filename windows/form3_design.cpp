@@ -22,7 +22,5 @@ const WindowDesign kForm3Design{
     .clientHeight = 3000,
     .title = "Form3",
     .picture = AssetPaths::AboutPicture,
-    .pictureWidth = 300,
-    .pictureHeight = 200,
     .controls = kControls,
 };

@@ -4,21 +4,26 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "assets/asset_loaders.h"
+
 FormWindow::FormWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {}
 
-void FormWindow::SetPicture(const QIcon& picture, QSize size) {
-    picture_ = picture;
-    pictureSize_ = size;
+void FormWindow::SetPicture(const char* resourcePath) {
+    picturePath_ = resourcePath;
+    picture_ = QPixmap();
     update();
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) {
+    if (picturePath_ == nullptr) {
         return;
     }
-    // Through QIcon so that a high-density screen gets the picture drawn at twice the size.
+    // Every label that changes repaints the picture behind it: decode it once per density.
+    if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF()) {
+        picture_ = LoadPicture(picturePath_, devicePixelRatioF());
+    }
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), picture_.pixmap(pictureSize_, devicePixelRatioF()));
+    painter.drawPixmap(QPoint(0, 0), picture_);
 }
 
 // Labels let mouse events through to the window; only presses on no control at all are clicks

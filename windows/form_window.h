@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QIcon>
-#include <QSize>
+#include <QPixmap>
 #include <QWidget>
 
 // The widget of a loaded window: frameless, fixed size, with its background picture drawn
@@ -13,7 +12,8 @@ class FormWindow : public QWidget {
 public:
     FormWindow();
 
-    void SetPicture(const QIcon& picture, QSize size);
+    // The background picture, a resource drawn unscaled at the top-left corner.
+    void SetPicture(const char* resourcePath);
 
     // The control of that name; every control a handler uses is in the window's design.
     template <class Control>
@@ -36,7 +36,7 @@ protected:
 private:
     bool IsBackground(QPointF position) const;
 
-    QIcon picture_;
-    QSize pictureSize_;
+    const char* picturePath_ = nullptr;
+    QPixmap picture_;  // for the screen density it was last painted at
     bool pressedOnBackground_ = false;
 };

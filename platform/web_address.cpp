@@ -1,5 +1,7 @@
 #include "platform/web_address.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kStartWord = QStringLiteral("start ");

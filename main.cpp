@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/arabic_fonts.h"
 #include "platform/desktop_services.h"
 #include "platform/display_startup.h"
 #include "windows/window_host.h"
@@ -19,7 +18,6 @@ int main(int argc, char* argv[]) {
 
     QApplication::setApplicationName(QStringLiteral("tadhkir"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tadhkir"));
-    InstallArabicFontSubstitutes();
 
     DesktopServices services;
     WindowHost host(services);

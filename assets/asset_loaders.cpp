@@ -18,8 +18,7 @@ QPixmap LoadPicture(const char* resourcePath, qreal devicePixelRatio) {
 
 QIcon LoadWristwatchIcon() {
     QIcon icon(QString::fromLatin1(AssetPaths::WristwatchIcon));
-    for (const char* larger : {AssetPaths::ApplicationIcon48, AssetPaths::ApplicationIcon64,
-                               AssetPaths::ApplicationIcon128, AssetPaths::ApplicationIcon256}) {
+    for (const char* larger : {AssetPaths::ApplicationIcon48, AssetPaths::ApplicationIcon64}) {
         icon.addFile(QString::fromLatin1(larger));
     }
     return icon;

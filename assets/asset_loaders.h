@@ -11,8 +11,8 @@
 // QPixmap load from the resources would not.
 QPixmap LoadPicture(const char* resourcePath, qreal devicePixelRatio);
 
-// The main window's icon: the 16-colour wristwatch at 16 and 32 pixels, with full-colour larger
-// sizes for task bars and window switchers.
+// The main window's icon: the 16-colour wristwatch at 16 and 32 pixels, with full-colour 48 and 64
+// pixel images for task bars and window switchers (the icon theme has the larger ones).
 QIcon LoadWristwatchIcon();
 
 // The alert window's icon: the 16-colour alarm clock at 16 and 32 pixels.

@@ -16,8 +16,6 @@ inline constexpr char AlarmClockIcon[] = ":/images/alarm-clock.ico";
 // The wristwatch in full colour at the larger sizes, for task bars and switchers.
 inline constexpr char ApplicationIcon48[] = ":/images/tadhkir-48.png";
 inline constexpr char ApplicationIcon64[] = ":/images/tadhkir-64.png";
-inline constexpr char ApplicationIcon128[] = ":/images/tadhkir-128.png";
-inline constexpr char ApplicationIcon256[] = ":/images/tadhkir-256.png";
 
 // The mouse pointer: 16, 32 and 48 pixel images, each in 16 and in 256 colours.
 inline constexpr char SpiderWebPointer[] = ":/images/spider-web-pointer.ico";

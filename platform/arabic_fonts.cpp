@@ -1,15 +1,41 @@
 #include "platform/arabic_fonts.h"
 
-#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
-void InstallArabicFontSubstitutes() {
-    const QStringList sans = {QStringLiteral("Noto Sans Arabic UI"),
-                              QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans"),
-                              QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Windows UI"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Simplified Arabic"),
-                               {QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Amiri"),
-                                QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+namespace {
+
+QStringList SubstitutesFor(const QString& face) {
+    if (face == u"Simplified Arabic") {
+        return {QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Amiri"),
+                QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")};
+    }
+    return {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Arabic"),
+            QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+QString Resolve(const QString& face) {
+    if (QFontDatabase::hasFamily(face)) {
+        return face;
+    }
+    for (const QString& substitute : SubstitutesFor(face)) {
+        if (QFontDatabase::hasFamily(substitute)) {
+            return substitute;
+        }
+    }
+    return face;
+}
+
+}  // namespace
+
+// Resolved once per face and run: leaving a missing face to the toolkit would make it ask
+// fontconfig for a fallback, a costly sort over every font, for each control.
+QString ArabicFamilyFor(const QString& face) {
+    static QHash<QString, QString> resolved;
+    auto found = resolved.constFind(face);
+    if (found == resolved.constEnd()) {
+        found = resolved.insert(face, Resolve(face));
+    }
+    return *found;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/arabic_fonts.h"
 #include "windows/form_window.h"
 #include "windows/qt_color.h"
 
@@ -41,7 +42,7 @@ QFont ToQFont(const FontDesign& design, const QFont& dialogFont) {
     if (design.face == nullptr) {
         return dialogFont;
     }
-    QFont font(QString::fromUtf8(design.face));
+    QFont font(ArabicFamilyFor(QString::fromUtf8(design.face)));
     font.setPointSizeF(design.points);
     font.setWeight(static_cast<QFont::Weight>(design.weight));
     return font;

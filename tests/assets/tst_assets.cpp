@@ -103,7 +103,7 @@ private slots:
     void addressLiesInsideTheLinkArea();
     void windowIconsHaveSixteenColours_data();
     void windowIconsHaveSixteenColours();
-    void wristwatchIconHasEverySize();
+    void wristwatchIconHasWindowSizes();
     void pointerHasSixteenAndManyColourImages();
     void pointerHotSpotIsOnTheWeb();
 };
@@ -314,9 +314,10 @@ void AssetsTest::windowIconsHaveSixteenColours() {
     }
 }
 
-void AssetsTest::wristwatchIconHasEverySize() {
+void AssetsTest::wristwatchIconHasWindowSizes() {
     const QIcon icon = LoadWristwatchIcon();
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    // The icon theme carries the larger sizes for the desktop.
+    for (int size : {16, 32, 48, 64}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                  qPrintable(QString::number(size)));
         QCOMPARE(icon.pixmap(QSize(size, size), 1).size(), QSize(size, size));

@@ -8,7 +8,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "platform/arabic_fonts.h"
 #include "support/fake_services.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
@@ -18,10 +17,7 @@
 // The whole program on the offscreen platform, its desktop replaced by FakeServices.
 class ProgramUnderTest {
 public:
-    ProgramUnderTest() {
-        InstallArabicFontSubstitutes();
-        host.Start();
-    }
+    ProgramUnderTest() { host.Start(); }
 
     FakeServices services;
     WindowHost host{services};

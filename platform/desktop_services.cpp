@@ -6,13 +6,8 @@
 #include <QMessageBox>
 #include <QThread>
 
+#include "platform/notices.h"
 #include "platform/web_address.h"
-
-namespace {
-
-const QString kNoticeTitle = QStringLiteral("إنتبه");
-
-}  // namespace
 
 DesktopServices::DesktopServices(const QLocale& locale, WebOpener openWeb)
     : clock_(locale), openWeb_(openWeb ? std::move(openWeb) : WebOpener([](const QUrl& url) {
@@ -52,13 +47,13 @@ void DesktopServices::RunShellCommand(const QString& commandLine, int /*windowSt
         ShowMessage(QStringLiteral("لا يفتح البرنامج إلا عناوين الويب (http أو https)، "
                                    "فلم يفتح هذا الأمر:\n%1")
                         .arg(commandLine),
-                    kNoticeTitle, kMessageExclamation | kMessageRightAligned);
+                    kNoticeTitle, kNoticeFlags);
         return;
     }
     if (!openWeb_(*address)) {
         ShowMessage(QStringLiteral("تعذّر فتح الصفحة %1\nتأكّد من وجود متصفح ويب على الجهاز.")
                         .arg(address->toString()),
-                    kNoticeTitle, kMessageExclamation | kMessageRightAligned);
+                    kNoticeTitle, kNoticeFlags);
     }
 }
 

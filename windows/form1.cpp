@@ -8,11 +8,11 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "platform/notices.h"
 #include "reminder/reminder_engine.h"
 #include "windows/form1_design.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
-#include "windows/notices.h"
 #include "windows/text_view.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/platform_services.h"
+#include "platform/notices.h"
 #include "windows/design_builder.h"
 #include "windows/form.h"
 #include "windows/form1.h"
@@ -99,6 +99,6 @@ void WindowHost::RunHandler(const std::function<void()>& handler) {
 
 void WindowHost::EndAfterFailure(const QString& failure) {
     services_.ShowMessage(QStringLiteral("حدث خطأ غير متوقع وسيُغلق البرنامج:\n%1").arg(failure),
-                          kFailureTitle, kMessageExclamation | kMessageRightAligned);
+                          kFailureTitle, kNoticeFlags);
     services_.EndProgram(ExitStatus::Failure);
 }

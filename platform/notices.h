@@ -4,6 +4,6 @@
 
 #include "platform/platform_services.h"
 
-// The title and flags of every message box the user's own mistakes bring up.
+// The title and flags of the program's message boxes about what the user asked for.
 inline const QString kNoticeTitle = QStringLiteral("إنتبه");
 inline constexpr unsigned kNoticeFlags = kMessageExclamation | kMessageRightAligned;

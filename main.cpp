@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/application_id.h"
 #include "platform/desktop_services.h"
 #include "platform/display_startup.h"
 #include "windows/window_host.h"
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
     displayGuard.reset();
 
     QApplication::setApplicationName(QStringLiteral("tadhkir"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tadhkir"));
+    QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
 
     DesktopServices services;
     WindowHost host(services);

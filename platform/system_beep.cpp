@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "platform/application_id.h"
+
 SystemBeep::SystemBeep() {
     if (ca_context_create(&context_) != CA_SUCCESS) {
         context_ = nullptr;
@@ -11,7 +13,7 @@ SystemBeep::SystemBeep() {
     }
     // How the desktop's sound settings and mixers name the program.
     ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tadhkir", CA_PROP_APPLICATION_ID,
-                            "org.example.tadhkir", nullptr);
+                            kApplicationId, nullptr);
 }
 
 SystemBeep::~SystemBeep() {

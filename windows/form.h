@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <memory>
 
 #include "windows/design.h"
@@ -8,7 +7,8 @@
 #include "windows/window_host.h"
 
 // One of the program's windows. The instance lives as long as the window host; its window and
-// controls exist only while it is loaded. The host loads and unloads it, and runs its handlers.
+// controls exist only while it is loaded. It loads, shows, hides and unloads itself, and runs its
+// handlers under the host's guard.
 class Form {
 public:
     Form(WindowHost& host, const WindowDesign& design);
@@ -19,6 +19,15 @@ public:
     bool IsLoaded() const { return window_ != nullptr; }
     // The loaded window, or nullptr.
     FormWindow* Window() const { return window_.get(); }
+
+    // Loads the window if it is not loaded (its load handler runs inside this call), makes it
+    // visible and activates it.
+    void Show();
+    // Makes a loaded window invisible; it stays loaded and its timers keep running.
+    void Hide();
+    // Runs the unload handler and destroys the window. A handler may unload its own window and go
+    // on: the widgets go once control is back in the event loop that ran the handler.
+    void Unload();
 
 protected:
     // Takes the controls that the handlers use and connects them to their handlers.
@@ -36,7 +45,7 @@ protected:
     WindowHost& host_;
 
 private:
-    friend class WindowHost;
+    void Load();
 
     const WindowDesign& design_;
     std::unique_ptr<FormWindow> window_;
@@ -47,7 +56,7 @@ void Form::On(Sender* sender, Signal signal, void (Derived::*handler)()) {
     auto* self = static_cast<Derived*>(this);
     FormWindow* window = window_.get();
     QObject::connect(sender, signal, window, [this, self, window, handler] {
-        // An unloaded window may linger until its handler returns; it runs nothing more.
+        // An unloaded window lingers until its handler returns; it runs nothing more.
         if (window_.get() == window) {
             host_.RunHandler([self, handler] { (self->*handler)(); });
         }

@@ -88,7 +88,7 @@ void Form1::Command1_Click() {
             Text1->setFocus();
             break;
         case ArmOutcome::Accepted:
-            host_.Hide(*this);
+            Hide();
             Armed = 1;
             break;
     }

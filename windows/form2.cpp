@@ -44,11 +44,11 @@ void Form2::Timer1_Timer() {
 
 void Form2::Form_Click() {
     host_.Show<Form1>();
-    host_.Unload(*this);
+    Unload();
 }
 
 void Form2::Text1_Click() {
-    host_.Unload(*this);
+    Unload();
     host_.Show<Form1>();
 }
 

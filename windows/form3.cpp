@@ -29,5 +29,5 @@ void Form3::Label1_Click() {
 }
 
 void Form3::Form_Click() {
-    host_.Unload(*this);
+    Unload();
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <stdexcept>
 
 #include "assets/asset_loaders.h"
 
@@ -24,6 +25,11 @@ void FormWindow::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), picture_);
+}
+
+void FormWindow::ReportMissingControl(const char* name) const {
+    throw std::runtime_error(objectName().toStdString() + " has no control " + name +
+                             " of the kind its handlers use");
 }
 
 // Labels let mouse events through to the window; only presses on no control at all are clicks

@@ -15,12 +15,14 @@ public:
     // The background picture, a resource drawn unscaled at the top-left corner.
     void SetPicture(const char* resourcePath);
 
-    // The control of that name; every control a handler uses is in the window's design.
+    // The control of that name and kind. Every control a handler uses is in the window's design;
+    // one that is not is a failure, reported as any failure inside a handler is.
     template <class Control>
     Control* Find(const char* name) const {
-        auto* control = findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT_X(control, "FormWindow::Find", name);
-        return control;
+        if (auto* control = findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+            return control;
+        }
+        ReportMissingControl(name);
     }
 
 signals:
@@ -34,6 +36,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    [[noreturn]] void ReportMissingControl(const char* name) const;
     bool IsBackground(QPointF position) const;
 
     const char* picturePath_ = nullptr;

@@ -52,8 +52,8 @@ void SoakTest::thousandRemindersEachStartFresh() {
 
         QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
         QVERIFY(program.MainVisible());
-        QCoreApplication::processEvents();  // the retired alert is deleted here
-        QCOMPARE(QApplication::topLevelWidgets().size(), windowsAtStart);
+        // The unloaded alert goes once control is back in the event loop.
+        QTRY_COMPARE(QApplication::topLevelWidgets().size(), windowsAtStart);
     }
     QVERIFY(program.services.messages.empty());
 }

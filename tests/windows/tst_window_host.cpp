@@ -1,9 +1,11 @@
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "support/fake_services.h"
@@ -36,10 +38,14 @@ public:
     int instanceValue = 0;  // a member of the instance, which outlives its window
     bool failOnTick = false;
     bool stepsAfterUnload = false;
+    // Set by a tick that unloads the window and then waits in a nested event loop, as a handler
+    // that opens a modal box does: whether the window was still there when the loop ended.
+    bool unloadAndWaitOnTick = false;
+    std::optional<bool> windowOutlivedNestedLoop;
 
     QLineEdit* Text1() const { return Window()->Find<QLineEdit>("Text1"); }
     void UnloadItselfAndGoOn() {
-        host_.Unload(*this);
+        Unload();
         stepsAfterUnload = true;
     }
 
@@ -47,10 +53,22 @@ private:
     void Bind(FormWindow& window) override {
         On(window.Find<QTimer>("Timer1"), &QTimer::timeout, &SampleForm::Timer1_Timer);
     }
+    void UnloadAndWaitInNestedLoop() {
+        QPointer<FormWindow> window = Window();
+        Unload();
+        QEventLoop nested;
+        QTimer::singleShot(20, &nested, &QEventLoop::quit);
+        nested.exec();
+        windowOutlivedNestedLoop = !window.isNull();
+    }
     void Form_Load() override { ++loads; }
     void Form_Unload() override { ++unloads; }
     void Timer1_Timer() {
         ++ticks;
+        if (unloadAndWaitOnTick) {
+            unloadAndWaitOnTick = false;
+            UnloadAndWaitInNestedLoop();
+        }
         if (failOnTick) {
             failOnTick = false;
             throw std::runtime_error("disk on fire");
@@ -61,6 +79,15 @@ private:
 class OtherForm : public SampleForm {
 public:
     using SampleForm::SampleForm;
+};
+
+// Binds a control by a name its design does not have.
+class MisnamedForm : public Form {
+public:
+    explicit MisnamedForm(WindowHost& host) : Form(host, kSampleDesign) {}
+
+private:
+    void Bind(FormWindow& window) override { window.Find<QLineEdit>("Text9"); }
 };
 
 }  // namespace
@@ -76,6 +103,8 @@ private slots:
     void closingOneWindowKeepsAHiddenOneRunning();
     void closeRequestUnloads();
     void handlerMayUnloadItsOwnWindow();
+    void unloadedWindowOutlivesANestedLoopOfItsHandler();
+    void controlMissingFromTheDesignFailsLoudly();
     void failingHandlerEndsTheProgramWithAMessage();
     void windowsStartCentred();
 };
@@ -108,7 +137,7 @@ void WindowHostTest::reloadReturnsControlsToDesign() {
 
     QPointer<FormWindow> first = form.Window();
     host.Show<OtherForm>();  // keeps the program alive across the unload
-    host.Unload(form);
+    form.Unload();
     QVERIFY(!form.IsLoaded());
     QTRY_VERIFY(first.isNull());
 
@@ -126,7 +155,7 @@ void WindowHostTest::hiddenWindowStaysLoaded() {
     SampleForm& form = host.Instance<SampleForm>();
     form.Text1()->setText(QStringLiteral("kept"));
 
-    host.Hide(form);
+    form.Hide();
     QVERIFY(form.IsLoaded());
     QVERIFY(!form.Window()->isVisible());
     const int ticks = form.ticks;
@@ -144,9 +173,9 @@ void WindowHostTest::programEndsWhenNoWindowIsLoaded() {
     host.Show<SampleForm>();
     host.Show<OtherForm>();
 
-    host.Unload(host.Instance<OtherForm>());
+    host.Instance<OtherForm>().Unload();
     QVERIFY(!services.ended);
-    host.Unload(host.Instance<SampleForm>());
+    host.Instance<SampleForm>().Unload();
     QCOMPARE(services.ended, std::optional(ExitStatus::Normal));
 }
 
@@ -156,11 +185,11 @@ void WindowHostTest::closingOneWindowKeepsAHiddenOneRunning() {
     FakeServices services;
     WindowHost host(services);
     host.Show<SampleForm>();
-    host.Hide(host.Instance<SampleForm>());
+    host.Instance<SampleForm>().Hide();
     host.Show<OtherForm>();
 
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    host.Unload(host.Instance<OtherForm>());
+    host.Instance<OtherForm>().Unload();
     QCoreApplication::processEvents();
     QVERIFY(!services.ended);
     QCOMPARE(quitting.count(), 0);
@@ -191,6 +220,34 @@ void WindowHostTest::handlerMayUnloadItsOwnWindow() {
     QVERIFY(form.stepsAfterUnload);
     QVERIFY(!form.IsLoaded());
     QTRY_VERIFY(window.isNull());  // and its timer with it
+}
+
+// A handler that unloads its window and then opens a modal box runs a nested event loop; the
+// window must not be deleted under it, only once the handler has returned.
+void WindowHostTest::unloadedWindowOutlivesANestedLoopOfItsHandler() {
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<OtherForm>();
+    host.Show<SampleForm>();
+    SampleForm& form = host.Instance<SampleForm>();
+    QPointer<FormWindow> window = form.Window();
+
+    form.unloadAndWaitOnTick = true;
+    QTRY_VERIFY(form.windowOutlivedNestedLoop.has_value());
+    QVERIFY(*form.windowOutlivedNestedLoop);
+    QVERIFY(!form.IsLoaded());
+    QTRY_VERIFY(window.isNull());
+}
+
+void WindowHostTest::controlMissingFromTheDesignFailsLoudly() {
+    FakeServices services;
+    WindowHost host(services);
+    host.RunHandler([&] { host.Show<MisnamedForm>(); });
+
+    QCOMPARE(services.ended, std::optional(ExitStatus::Failure));
+    QCOMPARE(services.messages.size(), 1u);
+    QVERIFY2(services.messages.front().text.contains(u"Text9"),
+             qPrintable(services.messages.front().text));
 }
 
 void WindowHostTest::failingHandlerEndsTheProgramWithAMessage() {

@@ -3,11 +3,13 @@
 
 namespace {
 
-// Fires a reminder with this message and waits for the alert.
-void Fire(ProgramUnderTest& program, const QString& time, const QString& message) {
+// Fires a reminder with this message at once; whether the alert opened.
+[[nodiscard]] bool Fire(ProgramUnderTest& program, const QString& time, const QString& message) {
     program.Arm(time, message);
     program.services.clockText = time;
-    QTRY_VERIFY(program.AlertLoaded());
+    program.TickMain("Timer1");
+    program.TickMain("Timer2");
+    return program.AlertLoaded();
 }
 
 QColor MessageColor(ProgramUnderTest& program) {
@@ -15,6 +17,10 @@ QColor MessageColor(ProgramUnderTest& program) {
 }
 
 }  // namespace
+
+// The ways the user can send the alert away.
+enum class Dismissal { Background, Message, CloseRequest };
+Q_DECLARE_METATYPE(Dismissal)
 
 class AlertWindowTest : public QObject {
     Q_OBJECT
@@ -31,7 +37,7 @@ private slots:
 
 void AlertWindowTest::opensAsDesigned() {
     ProgramUnderTest program;
-    Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد"));
+    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     FormWindow* alert = program.Window<Form2>();
 
     QCOMPARE(alert->size(), QSize(400, 250));
@@ -42,6 +48,10 @@ void AlertWindowTest::opensAsDesigned() {
     QCOMPARE(program.AlertMessage()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(program.Alert<QLabel>("Label2")->text(), QStringLiteral("وقت الموعـد"));
     QCOMPARE(program.Alert<QLabel>("Label3")->text(), QStringLiteral("09:00:01"));
+    // Right-aligned in a right-to-left window: the time starts at the left of its box, away
+    // from its caption.
+    QCOMPARE(program.Alert<QLabel>("Label3")->alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignLeft | Qt::AlignAbsolute);
     QVERIFY(program.BlinkCounter()->isHidden());
     QCOMPARE(MessageColor(program), QColor(Qt::cyan));
     QCOMPARE(program.AlertMessage()->palette().color(QPalette::Base), QColor(Qt::black));
@@ -49,7 +59,7 @@ void AlertWindowTest::opensAsDesigned() {
 
 void AlertWindowTest::blinksAndBeepsEverySecondTick() {
     ProgramUnderTest program;
-    Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد"));
+    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     program.TickAlert();  // holds the real timer still from here on
     QCOMPARE(program.BlinkCounter()->text(), QStringLiteral("1"));
     QCOMPARE(program.services.beeps, 1);  // only the trigger's beep so far
@@ -74,28 +84,35 @@ void AlertWindowTest::blinksAndBeepsEverySecondTick() {
 
 void AlertWindowTest::timeKeepsAdvancing() {
     ProgramUnderTest program;
-    Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد"));
+    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     auto* time = program.Alert<QLabel>("Label3");
     program.services.clockText = QStringLiteral("09:00:02");
     QTRY_COMPARE(time->text(), QStringLiteral("09:00:02"));
 }
 
 void AlertWindowTest::clickAway_data() {
-    QTest::addColumn<bool>("onMessage");
-    QTest::newRow("on the background below the message") << false;
-    QTest::newRow("on the message") << true;
+    QTest::addColumn<Dismissal>("dismissal");
+    QTest::newRow("click on the background below the message") << Dismissal::Background;
+    QTest::newRow("click on the message") << Dismissal::Message;
+    QTest::newRow("closed from the desktop") << Dismissal::CloseRequest;
 }
 
-// Either click closes the alert before any beep of the blink cycle and brings the main window back.
+// Each way closes the alert before any beep of the blink cycle and brings the main window back.
 void AlertWindowTest::clickAway() {
-    QFETCH(bool, onMessage);
+    QFETCH(Dismissal, dismissal);
 
     ProgramUnderTest program;
-    Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد"));
-    if (onMessage) {
-        QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
-    } else {
-        QTest::mouseClick(program.Window<Form2>(), Qt::LeftButton, {}, QPoint(300, 235));
+    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    switch (dismissal) {
+        case Dismissal::Background:
+            QTest::mouseClick(program.Window<Form2>(), Qt::LeftButton, {}, QPoint(300, 235));
+            break;
+        case Dismissal::Message:
+            QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
+            break;
+        case Dismissal::CloseRequest:
+            program.Window<Form2>()->close();
+            break;
     }
     QVERIFY(!program.AlertLoaded());
     QVERIFY(program.MainVisible());
@@ -105,7 +122,7 @@ void AlertWindowTest::clickAway() {
 
 void AlertWindowTest::labelClicksDoNothing() {
     ProgramUnderTest program;
-    Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد"));
+    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     for (const char* name : {"Label2", "Label3"}) {
         QTest::mouseClick(program.Alert<QLabel>(name), Qt::LeftButton);
         QVERIFY(program.AlertLoaded());
@@ -115,14 +132,14 @@ void AlertWindowTest::labelClicksDoNothing() {
 
 void AlertWindowTest::eachReminderStartsFresh() {
     ProgramUnderTest program;
-    Fire(program, QStringLiteral("09:00:01"), QStringLiteral("الأول"));
+    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("الأول")));
     for (int i = 0; i < 3; ++i) {
         program.TickAlert();
     }
     QCOMPARE(MessageColor(program), QColor(Qt::red));
     QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
 
-    Fire(program, QStringLiteral("09:00:02"), QStringLiteral("الثاني"));
+    QVERIFY(Fire(program, QStringLiteral("09:00:02"), QStringLiteral("الثاني")));
     QCOMPARE(program.BlinkCounter()->text(), QStringLiteral("0"));
     QCOMPARE(MessageColor(program), QColor(Qt::cyan));
     QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("الثاني"));

@@ -1,3 +1,4 @@
+#include <QFontDatabase>
 #include <QScreen>
 
 #include "window_test.h"
@@ -20,6 +21,8 @@ private slots:
     void controlsStandWhereDesigned_data();
     void controlsStandWhereDesigned();
     void keyboardOrder();
+    void facesHaveArabicCoverage_data();
+    void facesHaveArabicCoverage();
     void clockKeepsRunning();
     void rejectsStart_data();
     void rejectsStart();
@@ -88,9 +91,34 @@ void MainWindowTest::keyboardOrder() {
     }
 }
 
+void MainWindowTest::facesHaveArabicCoverage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("designFace");
+
+    QTest::newRow("Windows UI, the clock") << "Label1"
+                                           << "Windows UI";
+    QTest::newRow("Simplified Arabic, write your message") << "Label3"
+                                                           << "Simplified Arabic";
+    QTest::newRow("Tahoma, the message") << "Text2"
+                                         << "Tahoma";
+}
+
+// The design's faces are Windows fonts; each stands in for an installed face that writes Arabic,
+// so that no text comes out as boxes.
+void MainWindowTest::facesHaveArabicCoverage() {
+    QFETCH(QString, name);
+    QFETCH(QString, designFace);
+
+    ProgramUnderTest program;
+    const QString family = program.Main<QWidget>(qPrintable(name))->font().family();
+    QVERIFY2(QFontDatabase::families(QFontDatabase::Arabic).contains(family),
+             qPrintable(QStringLiteral("%1 became %2").arg(designFace, family)));
+}
+
 void MainWindowTest::clockKeepsRunning() {
     ProgramUnderTest program;
-    QCOMPARE(program.Clock()->text().size() > 0, true);
+    QCOMPARE(program.Clock()->text(), QStringLiteral("Label1"));  // the design's, until a tick
+    QTRY_COMPARE_WITH_TIMEOUT(program.Clock()->text(), QStringLiteral("09:00:00"), 1000);
     program.services.clockText = QStringLiteral("09:00:01");
     QTRY_COMPARE_WITH_TIMEOUT(program.Clock()->text(), QStringLiteral("09:00:01"), 1000);
     program.services.clockText = QStringLiteral("09:00:02");
@@ -124,6 +152,7 @@ void MainWindowTest::rejectsStart() {
     QFETCH(QString, expectedFocus);
 
     ProgramUnderTest program;
+    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form1>()));  // where the focus can go
     program.Arm(time.isEmpty() ? program.TimeBox()->text() : time, message);
 
     QCOMPARE(program.services.messages.size(), 1u);

@@ -2,15 +2,6 @@
 
 #include "window_test.h"
 
-namespace {
-
-// Runs one tick of a window's timer now, instead of waiting for it.
-void Tick(FormWindow* window, const char* timer) {
-    QMetaObject::invokeMethod(window->Find<QTimer>(timer), "timeout");
-}
-
-}  // namespace
-
 class SoakTest : public QObject {
     Q_OBJECT
 
@@ -36,8 +27,8 @@ void SoakTest::thousandRemindersEachStartFresh() {
         QVERIFY(!program.MainVisible());
 
         program.services.clockText = due;
-        Tick(program.Window<Form1>(), "Timer1");
-        Tick(program.Window<Form1>(), "Timer2");
+        program.TickMain("Timer1");
+        program.TickMain("Timer2");
         QVERIFY(program.AlertLoaded());
         program.Window<Form2>()->Find<QTimer>("Timer1")->stop();  // only the ticks below count
         QCOMPARE(program.BlinkCounter()->text(), QStringLiteral("0"));

@@ -50,9 +50,10 @@ public:
     bool MainVisible() { return Window<Form1>()->isVisible(); }
     bool AlertLoaded() { return host.Instance<Form2>().IsLoaded(); }
 
-    // Types a reminder as the user would and presses start.
+    // Types a reminder as the user would and presses start, with the clock showing the fake
+    // clock's time.
     void Arm(const QString& time, const QString& message) {
-        QTRY_COMPARE(Clock()->text(), services.clockText);
+        TickMain("Timer1");
         TimeBox()->setFocus();
         TimeBox()->selectAll();
         Type(TimeBox(), time);
@@ -71,6 +72,9 @@ public:
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
+
+    // Runs one tick of a main window timer now: "Timer1" the clock, "Timer2" the due check.
+    void TickMain(const char* timer) { QMetaObject::invokeMethod(Main<QTimer>(timer), "timeout"); }
 
     // Runs one tick of the alert's blink timer, with the real timer held still.
     void TickAlert() {

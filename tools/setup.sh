@@ -34,10 +34,12 @@ build() { # build DIR [CMAKE OPTIONS…]
     cmake --build "$dir" --parallel "$jobs"
 }
 
-build build
 if [[ "$mode" == run ]]; then
+    build build
     exec build/tadhkir
 fi
+# Only here, on a machine given over to testing, is the package installed to be tried.
+build build -DTADHKIR_TEST_INSTALLED_PACKAGE=ON
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 build build-sanitize -DTADHKIR_SANITIZE=ON
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"

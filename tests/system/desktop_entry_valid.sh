@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream metadata pass their validators.
-#   desktop_entry_valid.sh PACKAGING_DIR
+#   desktop_entry_valid.sh DESKTOP_ENTRY METAINFO
 set -euo pipefail
-desktop-file-validate "$1/org.example.tadhkir.desktop"
+desktop-file-validate "$1"
 echo "PASS: desktop entry"
-appstreamcli validate --no-net --pedantic "$1/org.example.tadhkir.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$2"
 echo "PASS: AppStream metadata"

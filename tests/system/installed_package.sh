@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Packs the build as a Debian package, installs it on this machine and starts the installed
 # program once in a real X server. Needs root, or sudo without a password; skipped otherwise.
-#   installed_package.sh BUILD_DIR
+#   installed_package.sh BUILD_DIR APPLICATION_ID
 set -euo pipefail
 build=$(realpath "$1")
+app_id=$2
 source "$(dirname "$0")/x_session.sh"
 
 as_root=()
@@ -20,9 +21,8 @@ dpkg-deb --info "$package" | grep -E '^ (Depends|Recommends):'
     fail "the package did not install: $(cat "$work/apt.log")"
 step "package installed"
 
-for file in /usr/bin/tadhkir /usr/share/applications/org.example.tadhkir.desktop \
-    /usr/share/metainfo/org.example.tadhkir.metainfo.xml \
-    /usr/share/icons/hicolor/256x256/apps/org.example.tadhkir.png; do
+for file in /usr/bin/tadhkir /usr/share/applications/$app_id.desktop \
+    /usr/share/metainfo/$app_id.metainfo.xml /usr/share/icons/hicolor/256x256/apps/$app_id.png; do
     [[ -f "$file" ]] || fail "$file is not installed"
 done
 

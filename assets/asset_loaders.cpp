@@ -1,7 +1,5 @@
 #include "assets/asset_loaders.h"
 
-#include <QImageReader>
-
 #include "assets/asset_paths.h"
 
 namespace {
@@ -12,8 +10,9 @@ constexpr int kPointerSize = 32;
 
 QPixmap LoadPicture(const char* resourcePath, qreal devicePixelRatio) {
     // QIcon also loads the "@2x" twin on dense screens and hands it out for ratios above 1.
+    // The plain file comes first; its size is the picture's size on screen.
     const QIcon picture(QString::fromLatin1(resourcePath));
-    return picture.pixmap(QImageReader(QString::fromLatin1(resourcePath)).size(), devicePixelRatio);
+    return picture.pixmap(picture.availableSizes().value(0), devicePixelRatio);
 }
 
 QIcon LoadWristwatchIcon() {

@@ -15,12 +15,18 @@ QStringList SubstitutesFor(const QString& face) {
             QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
 }
 
+// Looks the family up by its own name. QFontDatabase::hasFamily would also ask fontconfig for an
+// alias and list every family's writing systems, a costly sort over all fonts on each call.
+bool IsInstalled(const QString& family) {
+    return !QFontDatabase::styles(family).isEmpty();
+}
+
 QString Resolve(const QString& face) {
-    if (QFontDatabase::hasFamily(face)) {
+    if (IsInstalled(face)) {
         return face;
     }
     for (const QString& substitute : SubstitutesFor(face)) {
-        if (QFontDatabase::hasFamily(substitute)) {
+        if (IsInstalled(substitute)) {
             return substitute;
         }
     }

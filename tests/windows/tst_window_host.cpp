@@ -37,23 +37,18 @@ public:
     int ticks = 0;
     int instanceValue = 0;  // a member of the instance, which outlives its window
     bool failOnTick = false;
-    bool stepsAfterUnload = false;
-    // Set by a tick that unloads the window and then waits in a nested event loop, as a handler
-    // that opens a modal box does: whether the window was still there when the loop ended.
-    bool unloadAndWaitOnTick = false;
+    // The next tick unloads the window, then waits in a nested event loop as a handler that opens
+    // a modal box does, then goes on; it notes whether the window was still there by then.
+    bool unloadAndGoOnOnTick = false;
     std::optional<bool> windowOutlivedNestedLoop;
 
     QLineEdit* Text1() const { return Window()->Find<QLineEdit>("Text1"); }
-    void UnloadItselfAndGoOn() {
-        Unload();
-        stepsAfterUnload = true;
-    }
 
 private:
     void Bind(FormWindow& window) override {
         On(window.Find<QTimer>("Timer1"), &QTimer::timeout, &SampleForm::Timer1_Timer);
     }
-    void UnloadAndWaitInNestedLoop() {
+    void UnloadAndGoOn() {
         QPointer<FormWindow> window = Window();
         Unload();
         QEventLoop nested;
@@ -65,9 +60,9 @@ private:
     void Form_Unload() override { ++unloads; }
     void Timer1_Timer() {
         ++ticks;
-        if (unloadAndWaitOnTick) {
-            unloadAndWaitOnTick = false;
-            UnloadAndWaitInNestedLoop();
+        if (unloadAndGoOnOnTick) {
+            unloadAndGoOnOnTick = false;
+            UnloadAndGoOn();
         }
         if (failOnTick) {
             failOnTick = false;
@@ -102,8 +97,7 @@ private slots:
     void programEndsWhenNoWindowIsLoaded();
     void closingOneWindowKeepsAHiddenOneRunning();
     void closeRequestUnloads();
-    void handlerMayUnloadItsOwnWindow();
-    void unloadedWindowOutlivesANestedLoopOfItsHandler();
+    void handlerMayUnloadItsOwnWindowAndGoOn();
     void controlMissingFromTheDesignFailsLoudly();
     void failingHandlerEndsTheProgramWithAMessage();
     void windowsStartCentred();
@@ -208,7 +202,9 @@ void WindowHostTest::closeRequestUnloads() {
     QCOMPARE(form.unloads, 1);
 }
 
-void WindowHostTest::handlerMayUnloadItsOwnWindow() {
+// A handler may unload its own window and go on, even into a modal box's nested event loop: the
+// window is not deleted under it, only once the handler has returned.
+void WindowHostTest::handlerMayUnloadItsOwnWindowAndGoOn() {
     FakeServices services;
     WindowHost host(services);
     host.Show<OtherForm>();
@@ -216,27 +212,11 @@ void WindowHostTest::handlerMayUnloadItsOwnWindow() {
     SampleForm& form = host.Instance<SampleForm>();
     QPointer<FormWindow> window = form.Window();
 
-    host.RunHandler([&] { form.UnloadItselfAndGoOn(); });
-    QVERIFY(form.stepsAfterUnload);
-    QVERIFY(!form.IsLoaded());
-    QTRY_VERIFY(window.isNull());  // and its timer with it
-}
-
-// A handler that unloads its window and then opens a modal box runs a nested event loop; the
-// window must not be deleted under it, only once the handler has returned.
-void WindowHostTest::unloadedWindowOutlivesANestedLoopOfItsHandler() {
-    FakeServices services;
-    WindowHost host(services);
-    host.Show<OtherForm>();
-    host.Show<SampleForm>();
-    SampleForm& form = host.Instance<SampleForm>();
-    QPointer<FormWindow> window = form.Window();
-
-    form.unloadAndWaitOnTick = true;
+    form.unloadAndGoOnOnTick = true;
     QTRY_VERIFY(form.windowOutlivedNestedLoop.has_value());
     QVERIFY(*form.windowOutlivedNestedLoop);
     QVERIFY(!form.IsLoaded());
-    QTRY_VERIFY(window.isNull());
+    QTRY_VERIFY(window.isNull());  // and its timer with it
 }
 
 void WindowHostTest::controlMissingFromTheDesignFailsLoudly() {

@@ -1,6 +1,7 @@
 #include "platform/desktop_services.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,12 +15,17 @@ DesktopServices::DesktopServices(const QLocale& locale, WebOpener openWeb)
           return QDesktopServices::openUrl(url);
       })) {}
 
-QString DesktopServices::CurrentTimeText() {
-    return clock_.Text(QTime::currentTime());
+LocalMoment DesktopServices::CurrentMoment() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().toJulianDay(), now.time().msecsSinceStartOfDay() / 1000};
 }
 
-bool DesktopServices::IsClockText(const QString& text) {
-    return clock_.IsClockText(text);
+QString DesktopServices::ClockText(int second) {
+    return clock_.Text(second);
+}
+
+std::optional<int> DesktopServices::ReadClockText(const QString& text) {
+    return clock_.Read(text);
 }
 
 void DesktopServices::ShowMessage(const QString& text, const QString& title, unsigned flags) {

@@ -15,8 +15,9 @@ public:
     // `openWeb` hands a web address to the desktop's browser; by default QDesktopServices.
     explicit DesktopServices(const QLocale& locale = QLocale::system(), WebOpener openWeb = {});
 
-    QString CurrentTimeText() override;
-    bool IsClockText(const QString& text) override;
+    LocalMoment CurrentMoment() override;
+    QString ClockText(int second) override;
+    std::optional<int> ReadClockText(const QString& text) override;
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override;
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;

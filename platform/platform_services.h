@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "reminder/local_moment.h"
 
 // What the program takes from the desktop. Windows receive these services and never read the wall
 // clock or call the desktop behind their back, so tests can hand them a double.
@@ -15,13 +18,19 @@ class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
 
-    // The local time of day in the user's time format, with hours, minutes and seconds. The
-    // format stays the same for the whole run.
-    virtual QString CurrentTimeText() = 0;
+    // The local date and time of the wall clock, to the second.
+    virtual LocalMoment CurrentMoment() = 0;
 
-    // Whether the clock can ever show `text`: it reads as a time in the clock's format and
-    // writes back to the very same text.
-    virtual bool IsClockText(const QString& text) = 0;
+    // The clock's text for a time of day (seconds since midnight) in the user's time format, with
+    // hours, minutes and seconds. The format stays the same for the whole run.
+    virtual QString ClockText(int second) = 0;
+
+    // The time of day that `text` means, when the clock could show it: it reads in the clock's
+    // format and, its digits taken as the clock's own, writes back to the very same text.
+    virtual std::optional<int> ReadClockText(const QString& text) = 0;
+
+    // The local time of day as the clock shows it now.
+    QString CurrentTimeText() { return ClockText(CurrentMoment().second); }
 
     // A message box with one OK button, modal to the whole program; returns once it is closed.
     virtual void ShowMessage(const QString& text, const QString& title, unsigned flags) = 0;

@@ -1,20 +1,27 @@
 #include "reminder/reminder_engine.h"
 
-// std::u16string_view compares code unit by code unit as unsigned values, and a proper prefix
-// orders first: exactly the ordinal text comparison the reminder relies on.
-
 ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
-                       std::u16string_view startTime, std::u16string_view clock,
-                       bool timeIsClockText) {
+                       std::u16string_view startTime, std::optional<int> timeSecond,
+                       std::optional<int> clockSecond) {
     if (message.empty()) {
         return ArmOutcome::MessageMissing;
     }
-    if (time == startTime || time < clock || !timeIsClockText) {
+    if (time == startTime) {
+        return ArmOutcome::TimeRejected;
+    }
+    if (!timeSecond) {
+        return ArmOutcome::TimeUnreadable;
+    }
+    if (!clockSecond || *timeSecond < *clockSecond) {
         return ArmOutcome::TimeRejected;
     }
     return ArmOutcome::Accepted;
 }
 
-bool IsDue(std::int16_t armed, std::u16string_view clock, std::u16string_view time) {
-    return armed == 1 && clock == time;
+LocalMoment NextMomentAt(LocalMoment from, int second) {
+    return {second < from.second ? from.day + 1 : from.day, second};
+}
+
+bool IsDue(std::int16_t armed, LocalMoment now, LocalMoment due) {
+    return armed == 1 && now >= due;
 }

@@ -1,18 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
-// The two decisions behind a reminder. Times are never parsed here: the typed time is compared,
-// as UTF-16 text, with the text the clock shows.
+#include "reminder/local_moment.h"
 
-enum class ArmOutcome { Accepted, MessageMissing, TimeRejected };
+// The two decisions behind a reminder. Times of day are seconds since local midnight, read by the
+// platform from texts in the clock's own format; a time the clock can never show reads as nothing.
 
-// Whether the start button may arm a reminder. `timeIsClockText` says whether the clock could
-// ever show `time`; a time it can never show would keep the main window hidden for good.
+enum class ArmOutcome { Accepted, MessageMissing, TimeRejected, TimeUnreadable };
+
+// Whether the start button may arm a reminder. The time text equal to `startTime` is the time box
+// left as loaded. `clockSecond` is the time of day the clock shows, nothing before its first
+// refresh. A time before the clock is refused, not taken for tomorrow.
 ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
-                       std::u16string_view startTime, std::u16string_view clock,
-                       bool timeIsClockText);
+                       std::u16string_view startTime, std::optional<int> timeSecond,
+                       std::optional<int> clockSecond);
 
-// Whether an armed reminder is due at this check.
-bool IsDue(std::int16_t armed, std::u16string_view clock, std::u16string_view time);
+// The first moment at or after `from` whose time of day is `second`: when an accepted reminder
+// falls due, measured from the moment the clock showed as it was accepted.
+LocalMoment NextMomentAt(LocalMoment from, int second);
+
+// Whether an armed reminder is due at this check: the wall clock has reached or passed its
+// moment. A check that comes late still fires; a clock set back fires nothing early.
+bool IsDue(std::int16_t armed, LocalMoment now, LocalMoment due);

@@ -20,6 +20,9 @@ namespace {
 const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
 const QString kTimeMissing = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
+// For a time the clock can never show. The example keeps the clock's own left-to-right order
+// inside the Arabic sentence.
+const QString kTimeUnreadable = QStringLiteral("اكتب الوقت كما تعرضه الساعة، مثل \u2066%1\u2069");
 constexpr int kTopEdgeTwips = 200;
 
 }  // namespace
@@ -55,13 +58,14 @@ void Form1::Form_Load() {
 }
 
 void Form1::Timer1_Timer() {
-    Label1->setText(host_.Services().CurrentTimeText());
+    PlatformServices& services = host_.Services();
+    const LocalMoment now = services.CurrentMoment();
+    Label1->setText(services.ClockText(now.second));
+    ClockMoment = now;
 }
 
 void Form1::Timer2_Timer() {
-    const QString clock = Label1->text();
-    const QString time = Text1->text();
-    if (IsDue(Armed, TextView(clock), TextView(time))) {
+    if (IsDue(Armed, host_.Services().CurrentMoment(), DueMoment)) {
         host_.Services().Beep();
         host_.Show<Form2>();
         Armed = 0;
@@ -75,10 +79,12 @@ void Form1::Command1_Click() {
     module.AlertTitle = Text3->text().toStdU16String();
 
     const QString time = Text1->text();
-    const QString clock = Label1->text();
     PlatformServices& services = host_.Services();
-    switch (CheckArming(TextView(message), TextView(time), TextView(StartTimeText), TextView(clock),
-                        services.IsClockText(time))) {
+    const std::optional<int> timeSecond = services.ReadClockText(time);
+    const std::optional<int> clockSecond =
+        ClockMoment ? std::optional(ClockMoment->second) : std::nullopt;
+    switch (CheckArming(TextView(message), TextView(time), TextView(StartTimeText), timeSecond,
+                        clockSecond)) {
         case ArmOutcome::MessageMissing:
             services.ShowMessage(kMessageMissing, kNoticeTitle, kNoticeFlags);
             Text2->setFocus();
@@ -87,7 +93,15 @@ void Form1::Command1_Click() {
             services.ShowMessage(kTimeMissing, kNoticeTitle, kNoticeFlags);
             Text1->setFocus();
             break;
+        case ArmOutcome::TimeUnreadable:
+            services.ShowMessage(kTimeUnreadable.arg(services.CurrentTimeText()), kNoticeTitle,
+                                 kNoticeFlags);
+            Text1->setFocus();
+            break;
         case ArmOutcome::Accepted:
+            // What fires is what the box shows: the time in the clock's own text and digits.
+            Text1->setText(services.ClockText(*timeSecond));
+            DueMoment = NextMomentAt(*ClockMoment, *timeSecond);
             Hide();
             Armed = 1;
             break;

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
+#include "reminder/local_moment.h"
 #include "windows/form.h"
 
 class QLabel;
@@ -26,6 +28,12 @@ private:
 
     // 1 while a reminder waits, 0 otherwise.
     std::int16_t Armed = 0;
+    // The moment the clock label shows, from the same reading as its text; nothing before the
+    // label's first refresh. Times typed are measured from it, so that a time equal to the
+    // label's text is due at once even when the wall clock has already moved on.
+    std::optional<LocalMoment> ClockMoment;
+    // When the waiting reminder falls due.
+    LocalMoment DueMoment;
     // The clock text the time box started with; a reminder for it would be no reminder.
     QString StartTimeText;
     QString WindowTitle;

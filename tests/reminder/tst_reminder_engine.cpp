@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QTime>
 
 #include "reminder/reminder_engine.h"
 
@@ -10,6 +11,17 @@ std::u16string_view View(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+// A time of day in the tables; an invalid QTime is a text that reads as no time.
+std::optional<int> Second(QTime time) {
+    return time.isValid() ? std::optional(time.msecsSinceStartOfDay() / 1000) : std::nullopt;
+}
+
+constexpr std::int64_t kDay = 2'461'387;  // 2026-12-12
+
+LocalMoment At(int dayOffset, QTime time) {
+    return {kDay + dayOffset, *Second(time)};
+}
+
 }  // namespace
 
 class ReminderEngineTest : public QObject {
@@ -18,6 +30,8 @@ class ReminderEngineTest : public QObject {
 private slots:
     void checkArming_data();
     void checkArming();
+    void nextMomentAt_data();
+    void nextMomentAt();
     void isDue_data();
     void isDue();
     void acceptedClockTimeIsDueAtOnce();
@@ -26,114 +40,114 @@ private slots:
 void ReminderEngineTest::checkArming_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("time");
-    QTest::addColumn<QString>("startTime");
-    QTest::addColumn<QString>("clock");
-    QTest::addColumn<bool>("timeIsClockText");
+    QTest::addColumn<QTime>("timeOfDay");  // invalid: the time text reads as no time
+    QTest::addColumn<QTime>("clock");      // invalid: the clock label before its first refresh
     QTest::addColumn<ArmOutcome>("expected");
 
-    const QString start = QStringLiteral("08:00:00");
+    const QTime nine(9, 0, 0);
+    const QTime none;
     QTest::newRow("later time accepted")
         << "موعد"
-        << "10:30:00" << start << "09:00:00" << true << ArmOutcome::Accepted;
-    QTest::newRow("empty message, time never looked at")
-        << ""
-        << "08:00:00" << start << "09:00:00" << false << ArmOutcome::MessageMissing;
-    QTest::newRow("one blank is a message")
-        << " "
-        << "10:30:00" << start << "09:00:00" << true << ArmOutcome::Accepted;
-    QTest::newRow("start time rejected even when it orders after the clock")
-        << "x"
-        << "23:00:00"
-        << "23:00:00"
-        << "09:00:00" << true << ArmOutcome::TimeRejected;
-    QTest::newRow("earlier time rejected")
-        << "x"
-        << "08:59:59" << start << "09:00:00" << true << ArmOutcome::TimeRejected;
+        << "10:30:00" << QTime(10, 30, 0) << nine << ArmOutcome::Accepted;
     QTest::newRow("time equal to the clock accepted")
         << "x"
-        << "09:00:00" << start << "09:00:00" << true << ArmOutcome::Accepted;
-    QTest::newRow("12-hour: 9 PM orders after 10 AM as text")
+        << "09:00:00" << nine << nine << ArmOutcome::Accepted;
+    QTest::newRow("a second before the clock rejected")
         << "x"
-        << "9:30:00 PM"
-        << "8:00:00 AM"
-        << "10:00:00 AM" << true << ArmOutcome::Accepted;
-    QTest::newRow("12-hour: 10 PM orders before 9 PM as text")
+        << "08:59:59" << QTime(8, 59, 59) << nine << ArmOutcome::TimeRejected;
+    QTest::newRow("empty message, time never looked at")
+        << ""
+        << "10:30" << none << none << ArmOutcome::MessageMissing;
+    QTest::newRow("one blank is a message")
+        << " "
+        << "10:30:00" << QTime(10, 30, 0) << nine << ArmOutcome::Accepted;
+    QTest::newRow("start time rejected even when it comes after the clock")
         << "x"
-        << "10:00:00 PM"
-        << "8:00:00 AM"
-        << "9:00:00 PM" << true << ArmOutcome::TimeRejected;
-    QTest::newRow("case-sensitive: lower-case pm orders after PM")
+        << "08:00:00" << QTime(23, 0, 0) << nine << ArmOutcome::TimeRejected;
+    QTest::newRow("a time the clock can never show")
         << "x"
-        << "9:00:00 pm"
-        << "8:00:00 AM"
-        << "9:00:00 PM" << true << ArmOutcome::Accepted;
-    QTest::newRow("proper prefix orders first")
+        << "10:30" << none << nine << ArmOutcome::TimeUnreadable;
+    QTest::newRow("a time the clock can never show, before the clock's first refresh")
         << "x"
-        << "09:00" << start << "09:00:00" << true << ArmOutcome::TimeRejected;
+        << "10:30" << none << none << ArmOutcome::TimeUnreadable;
     QTest::newRow("clock caption before its first refresh")
         << "x"
-        << "10:00:00" << start << "Label1" << true << ArmOutcome::TimeRejected;
-    QTest::newRow("time the clock can never show")
+        << "10:00:00" << QTime(10, 0, 0) << none << ArmOutcome::TimeRejected;
+    QTest::newRow("midnight is not taken for tomorrow")
         << "x"
-        << "10:30" << start << "09:00:00" << false << ArmOutcome::TimeRejected;
-    QTest::newRow("trailing blank the clock never shows")
+        << "00:00:00" << QTime(0, 0, 0) << QTime(23, 59, 59) << ArmOutcome::TimeRejected;
+    QTest::newRow("last second of the day, from midnight")
         << "x"
-        << "10:30:00 " << start << "09:00:00" << false << ArmOutcome::TimeRejected;
-    QTest::newRow("Arabic-Indic digits order by code unit")
-        << "x"
-        << "٩:٣٠:٠٠ م"
-        << "٨:٠٠:٠٠ ص"
-        << "٩:٠٠:٠٠ ص" << true << ArmOutcome::Accepted;
+        << "23:59:59" << QTime(23, 59, 59) << QTime(0, 0, 0) << ArmOutcome::Accepted;
 }
 
 void ReminderEngineTest::checkArming() {
     QFETCH(QString, message);
     QFETCH(QString, time);
-    QFETCH(QString, startTime);
-    QFETCH(QString, clock);
-    QFETCH(bool, timeIsClockText);
+    QFETCH(QTime, timeOfDay);
+    QFETCH(QTime, clock);
     QFETCH(ArmOutcome, expected);
 
-    QCOMPARE(CheckArming(View(message), View(time), View(startTime), View(clock), timeIsClockText),
-             expected);
+    const QString startTime = QStringLiteral("08:00:00");
+    QCOMPARE(
+        CheckArming(View(message), View(time), View(startTime), Second(timeOfDay), Second(clock)),
+        expected);
+}
+
+void ReminderEngineTest::nextMomentAt_data() {
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("expectedDayOffset");
+
+    QTest::newRow("later the same day") << QTime(9, 0, 0) << QTime(21, 30, 0) << 0;
+    QTest::newRow("the very second it is measured from") << QTime(9, 0, 0) << QTime(9, 0, 0) << 0;
+    QTest::newRow("earlier: the next day") << QTime(9, 0, 0) << QTime(8, 59, 59) << 1;
+    QTest::newRow("midnight, from the last second of the day")
+        << QTime(23, 59, 59) << QTime(0, 0, 0) << 1;
+    QTest::newRow("the last second of the day") << QTime(23, 59, 59) << QTime(23, 59, 59) << 0;
+}
+
+void ReminderEngineTest::nextMomentAt() {
+    QFETCH(QTime, from);
+    QFETCH(QTime, time);
+    QFETCH(int, expectedDayOffset);
+
+    QCOMPARE(NextMomentAt(At(0, from), *Second(time)), At(expectedDayOffset, time));
 }
 
 void ReminderEngineTest::isDue_data() {
     QTest::addColumn<int>("armed");
-    QTest::addColumn<QString>("clock");
-    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("nowDayOffset");
+    QTest::addColumn<QTime>("now");
     QTest::addColumn<bool>("expected");
 
-    QTest::newRow("armed and equal") << 1 << "10:30:00"
-                                     << "10:30:00" << true;
-    QTest::newRow("not armed") << 0 << "10:30:00"
-                               << "10:30:00" << false;
-    QTest::newRow("armed with another value") << 2 << "10:30:00"
-                                              << "10:30:00" << false;
-    QTest::newRow("a second later") << 1 << "10:30:01"
-                                    << "10:30:00" << false;
-    QTest::newRow("blank-sensitive") << 1 << "10:30:00"
-                                     << "10:30:00 " << false;
-    QTest::newRow("case-sensitive") << 1 << "9:00:00 PM"
-                                    << "9:00:00 pm" << false;
-    QTest::newRow("clock caption before its first refresh") << 1 << "Label1"
-                                                            << "Label1" << true;
+    // Due today at 10:30:00.
+    QTest::newRow("the due second") << 1 << 0 << QTime(10, 30, 0) << true;
+    QTest::newRow("a second early") << 1 << 0 << QTime(10, 29, 59) << false;
+    QTest::newRow("a check that comes late") << 1 << 0 << QTime(10, 30, 7) << true;
+    QTest::newRow("not armed") << 0 << 0 << QTime(10, 30, 0) << false;
+    QTest::newRow("armed with another value") << 2 << 0 << QTime(10, 30, 0) << false;
+    QTest::newRow("the next day, earlier in the day") << 1 << 1 << QTime(9, 0, 0) << true;
+    QTest::newRow("the day before, later in the day") << 1 << -1 << QTime(23, 0, 0) << false;
 }
 
 void ReminderEngineTest::isDue() {
     QFETCH(int, armed);
-    QFETCH(QString, clock);
-    QFETCH(QString, time);
+    QFETCH(int, nowDayOffset);
+    QFETCH(QTime, now);
     QFETCH(bool, expected);
 
-    QCOMPARE(IsDue(static_cast<std::int16_t>(armed), View(clock), View(time)), expected);
+    QCOMPARE(
+        IsDue(static_cast<std::int16_t>(armed), At(nowDayOffset, now), At(0, QTime(10, 30, 0))),
+        expected);
 }
 
-// A reminder set for the second the clock shows now fires on the next check.
+// A reminder set for the second the clock shows fires on the next check, not a day later.
 void ReminderEngineTest::acceptedClockTimeIsDueAtOnce() {
-    const QString clock = QStringLiteral("09:00:00");
-    QCOMPARE(CheckArming(u"x", View(clock), u"08:00:00", View(clock), true), ArmOutcome::Accepted);
-    QVERIFY(IsDue(1, View(clock), View(clock)));
+    const LocalMoment clock = At(0, QTime(9, 0, 0));
+    QCOMPARE(CheckArming(u"x", u"09:00:00", u"08:00:00", clock.second, clock.second),
+             ArmOutcome::Accepted);
+    QVERIFY(IsDue(1, clock, NextMomentAt(clock, clock.second)));
 }
 
 QTEST_GUILESS_MAIN(ReminderEngineTest)

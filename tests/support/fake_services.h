@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "platform/platform_services.h"
 
 // Platform services for tests: the clock shows whatever the test sets, on a 24-hour clock, and
-// everything the program asks of the desktop is recorded instead of done.
+// everything the program asks of the desktop is recorded instead of done. The wall clock is
+// `clockText` (as "HH:mm:ss") on `day`, so a test can move it forward, back, over midnight and
+// across days.
 class FakeServices : public PlatformServices {
 public:
     struct Message {
@@ -21,14 +25,18 @@ public:
         int windowStyle;
     };
 
+    static inline const std::int64_t kFirstDay = QDate(2026, 12, 12).toJulianDay();
+
     QString clockText = QStringLiteral("09:00:00");
+    std::int64_t day = kFirstDay;
     std::vector<Message> messages;
     std::vector<Command> commands;
     int beeps = 0;
     std::optional<ExitStatus> ended;
 
-    QString CurrentTimeText() override { return clockText; }
-    bool IsClockText(const QString& text) override { return format_.IsClockText(text); }
+    LocalMoment CurrentMoment() override { return {day, format_.Read(clockText).value()}; }
+    QString ClockText(int second) override { return format_.Text(second); }
+    std::optional<int> ReadClockText(const QString& text) override { return format_.Read(text); }
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override {
         messages.push_back({text, title, flags});
     }

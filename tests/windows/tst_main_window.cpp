@@ -10,6 +10,21 @@ constexpr unsigned kFlags = 0x80030;
 const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
 const QString kTimeMissing = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
+// Names the form to type, with the clock's text isolated left to right as the example.
+const QString kTimeUnreadable =
+    QStringLiteral("اكتب الوقت كما تعرضه الساعة، مثل \u206609:00:00\u2069");
+
+// Sets the fake wall clock from "DAY HH:mm:ss", DAY counting from the fake's first day.
+void SetClock(FakeServices& services, const QString& dayAndTime) {
+    const QStringList parts = dayAndTime.split(u' ');
+    services.day = FakeServices::kFirstDay + parts[0].toInt();
+    services.clockText = parts[1];
+}
+
+// Runs one tick of a timer of the main window now.
+void Tick(ProgramUnderTest& program, const char* timer) {
+    QMetaObject::invokeMethod(program.Main<QTimer>(timer), "timeout");
+}
 
 }  // namespace
 
@@ -27,6 +42,11 @@ private slots:
     void rejectsStart_data();
     void rejectsStart();
     void reminderFromStartToClickAway();
+    void acceptedTimeTakesTheClocksText_data();
+    void acceptedTimeTakesTheClocksText();
+    void timeShownByALaggingClockIsDueAtOnce();
+    void dueUnderAMovingClock_data();
+    void dueUnderAMovingClock();
     void typedMarkupStaysText();
     void firesOnceForOneStart();
     void exitEndsTheProgram();
@@ -138,11 +158,15 @@ void MainWindowTest::rejectsStart_data() {
                                         << "موعد" << kTimeMissing << "Text1";
     QTest::newRow("time already past") << "08:59:59"
                                        << "موعد" << kTimeMissing << "Text1";
+    QTest::newRow("time already past, in Arabic-Indic digits") << "٠٨:٥٩:٥٩"
+                                                               << "موعد" << kTimeMissing << "Text1";
     QTest::newRow("seconds left out, the clock never shows it")
         << "10:30"
-        << "موعد" << kTimeMissing << "Text1";
+        << "موعد" << kTimeUnreadable << "Text1";
     QTest::newRow("trailing blank") << "10:30:00 "
-                                    << "موعد" << kTimeMissing << "Text1";
+                                    << "موعد" << kTimeUnreadable << "Text1";
+    QTest::newRow("12-hour text on a 24-hour clock") << "10:30:00 PM"
+                                                     << "موعد" << kTimeUnreadable << "Text1";
 }
 
 void MainWindowTest::rejectsStart() {
@@ -163,6 +187,11 @@ void MainWindowTest::rejectsStart() {
     QCOMPARE(QApplication::focusWidget()->objectName(), expectedFocus);
     QVERIFY(program.MainVisible());
     QVERIFY(!program.AlertLoaded());
+    // Nothing typed is lost.
+    if (!time.isEmpty()) {
+        QCOMPARE(program.TimeBox()->text(), time);
+    }
+    QCOMPARE(program.MessageBox()->toPlainText(), message);
 }
 
 void MainWindowTest::reminderFromStartToClickAway() {
@@ -193,6 +222,99 @@ void MainWindowTest::reminderFromStartToClickAway() {
     program.services.clockText = QStringLiteral("09:00:06");
     QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:06"));
     QVERIFY(!program.services.ended);
+}
+
+void MainWindowTest::acceptedTimeTakesTheClocksText_data() {
+    QTest::addColumn<QString>("time");
+    QTest::newRow("Arabic-Indic digits") << "٠٩:٠٠:٠٥";
+    QTest::newRow("Extended Arabic-Indic digits") << "۰۹:۰۰:۰۵";
+}
+
+// A time typed in other digits is the clock's time: the box takes the clock's own text for it,
+// and the reminder fires when the clock shows that text.
+void MainWindowTest::acceptedTimeTakesTheClocksText() {
+    QFETCH(QString, time);
+
+    ProgramUnderTest program;
+    program.Arm(time, QStringLiteral("موعد"));
+    QVERIFY(program.services.messages.empty());
+    QVERIFY(!program.MainVisible());
+    QCOMPARE(program.TimeBox()->text(), QStringLiteral("09:00:05"));
+
+    program.services.clockText = QStringLiteral("09:00:04");
+    Tick(program, "Timer2");
+    QVERIFY(!program.AlertLoaded());
+    program.services.clockText = QStringLiteral("09:00:05");
+    QTRY_VERIFY(program.AlertLoaded());
+}
+
+// The clock label may still show a second the wall clock has just left. A time typed as the label
+// shows it is measured from the label: accepted and due at once, not a day later.
+void MainWindowTest::timeShownByALaggingClockIsDueAtOnce() {
+    ProgramUnderTest program;
+    program.services.clockText = QStringLiteral("09:00:03");
+    QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:03"));
+    program.Main<QTimer>("Timer1")->stop();
+    program.services.clockText = QStringLiteral("09:00:04");
+
+    program.TimeBox()->setText(QStringLiteral("09:00:03"));
+    program.MessageBox()->setPlainText(QStringLiteral("موعد"));
+    QTest::mouseClick(program.Button("Command1"), Qt::LeftButton);
+    QVERIFY(program.services.messages.empty());
+    QVERIFY(!program.MainVisible());
+    Tick(program, "Timer2");
+    QVERIFY(program.AlertLoaded());
+}
+
+void MainWindowTest::dueUnderAMovingClock_data() {
+    QTest::addColumn<QString>("armedAt");     // the wall clock as the reminder is armed: "DAY time"
+    QTest::addColumn<QString>("time");        // the time typed
+    QTest::addColumn<QStringList>("checks");  // the wall clock at each later check
+    QTest::addColumn<int>("firesAt");         // the check that opens the alert
+
+    QTest::newRow("forward past the due second, no check seeing it")
+        << "0 09:00:00"
+        << "09:00:05" << QStringList{"0 09:00:02", "0 09:00:09", "0 09:00:10"} << 1;
+    QTest::newRow("back: nothing early, then at the due second")
+        << "0 09:00:00"
+        << "09:00:05" << QStringList{"0 08:00:00", "0 09:00:04", "0 09:00:05", "0 09:00:06"} << 2;
+    QTest::newRow("equal to the clock: at once") << "0 09:00:02"
+                                                 << "09:00:02" << QStringList{"0 09:00:02"} << 0;
+    QTest::newRow("forward over midnight")
+        << "0 23:59:50"
+        << "23:59:58" << QStringList{"0 23:59:57", "1 00:00:03", "1 00:00:04"} << 1;
+    QTest::newRow("back over midnight: nothing early")
+        << "1 00:00:10"
+        << "00:00:20" << QStringList{"0 23:59:55", "0 23:59:59", "1 00:00:19", "1 00:00:20"} << 3;
+    QTest::newRow("a stop longer than a day fires once")
+        << "0 09:00:00"
+        << "09:00:05" << QStringList{"1 09:00:03", "1 09:00:05", "2 09:00:06"} << 0;
+}
+
+// The reminder fires at the first check on or after its moment, whatever the wall clock did in
+// between, and once; the alert shows the time as it is then.
+void MainWindowTest::dueUnderAMovingClock() {
+    QFETCH(QString, armedAt);
+    QFETCH(QString, time);
+    QFETCH(QStringList, checks);
+    QFETCH(int, firesAt);
+
+    ProgramUnderTest program;
+    SetClock(program.services, armedAt);
+    program.Arm(time, QStringLiteral("موعد"));
+    QVERIFY(program.services.messages.empty());
+    QVERIFY(!program.MainVisible());
+
+    for (int check = 0; check < checks.size(); ++check) {
+        SetClock(program.services, checks[check]);
+        Tick(program, "Timer1");
+        Tick(program, "Timer2");
+        QCOMPARE(program.AlertLoaded(), check == firesAt);
+        if (program.AlertLoaded()) {
+            QCOMPARE(program.Alert<QLabel>("Label3")->text(), program.services.clockText);
+            QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
+        }
+    }
 }
 
 void MainWindowTest::typedMarkupStaysText() {

@@ -19,7 +19,8 @@ namespace {
 
 const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
-const QString kTimeMissing = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
+// For the time box left as loaded, and for a time before the clock's.
+const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
 // For a time the clock can never show. The example keeps the clock's own left-to-right order
 // inside the Arabic sentence.
 const QString kTimeUnreadable = QStringLiteral("اكتب الوقت كما تعرضه الساعة، مثل \u2066%1\u2069");
@@ -90,7 +91,7 @@ void Form1::Command1_Click() {
             Text2->setFocus();
             break;
         case ArmOutcome::TimeRejected:
-            services.ShowMessage(kTimeMissing, kNoticeTitle, kNoticeFlags);
+            services.ShowMessage(kTimeRejected, kNoticeTitle, kNoticeFlags);
             Text1->setFocus();
             break;
         case ArmOutcome::TimeUnreadable:

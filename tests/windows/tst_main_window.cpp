@@ -9,7 +9,7 @@ const QString kTitle = QStringLiteral("إنتبه");
 constexpr unsigned kFlags = 0x80030;
 const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
-const QString kTimeMissing = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
+const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
 // Names the form to type, with the clock's text isolated left to right as the example.
 const QString kTimeUnreadable =
     QStringLiteral("اكتب الوقت كما تعرضه الساعة، مثل \u206609:00:00\u2069");
@@ -155,11 +155,12 @@ void MainWindowTest::rejectsStart_data() {
         << ""
         << "" << kMessageMissing << "Text2";
     QTest::newRow("time box untouched") << ""
-                                        << "موعد" << kTimeMissing << "Text1";
+                                        << "موعد" << kTimeRejected << "Text1";
     QTest::newRow("time already past") << "08:59:59"
-                                       << "موعد" << kTimeMissing << "Text1";
-    QTest::newRow("time already past, in Arabic-Indic digits") << "٠٨:٥٩:٥٩"
-                                                               << "موعد" << kTimeMissing << "Text1";
+                                       << "موعد" << kTimeRejected << "Text1";
+    QTest::newRow("time already past, in Arabic-Indic digits")
+        << "٠٨:٥٩:٥٩"
+        << "موعد" << kTimeRejected << "Text1";
     QTest::newRow("seconds left out, the clock never shows it")
         << "10:30"
         << "موعد" << kTimeUnreadable << "Text1";

@@ -5,12 +5,13 @@
 #include <QTimer>
 
 #include "windows/design_builder.h"
+#include "windows/placement.h"
 
 namespace {
 
 void CentreOnPrimaryScreen(QWidget& window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        window.move(screen->geometry().center() - window.rect().center());
+        window.move(WindowPlacement(screen->availableGeometry(), window.size()));
     }
 }
 

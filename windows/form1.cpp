@@ -13,6 +13,7 @@
 #include "windows/form1_design.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
+#include "windows/placement.h"
 #include "windows/text_view.h"
 
 namespace {
@@ -55,7 +56,8 @@ void Form1::Form_Load() {
     WindowTitle = QStringLiteral(" تذكيرك بمواعيدك ");
     FormWindow& window = *Window();
     window.setWindowTitle(WindowTitle);
-    window.move(window.x(), window.screen()->geometry().top() + TwipsToPixels(kTopEdgeTwips));
+    window.move(WindowPlacement(window.screen()->availableGeometry(), window.size(),
+                                TwipsToPixels(kTopEdgeTwips)));
 }
 
 void Form1::Timer1_Timer() {

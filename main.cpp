@@ -8,7 +8,7 @@
 #include "windows/window_host.h"
 
 int main(int argc, char* argv[]) {
-    PreferXWaylandOnWayland();
+    ChooseDisplayPlatform();
     if (const auto missing = MissingDisplay()) {
         std::fprintf(stderr, "tadhkir: %s\n", qPrintable(*missing));
         return 1;

@@ -1,37 +1,77 @@
 #include "platform/display_startup.h"
 
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// The toolkit's warning on the way to giving up that says which display it tried.
-QString& DisplayWarning() {
-    static QString warning;
-    return warning;
+// What the toolkit is about to try, in words: "the X display :0 or the Wayland display wayland-0".
+QString DisplaysTried() {
+    QStringList tried;
+    for (const QString& platform :
+         qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts)) {
+        const QString name = platform.section(u':', 0, 0);
+        if (name == u"xcb") {
+            tried << QStringLiteral("the X display %1")
+                         .arg(qEnvironmentVariable("DISPLAY", QStringLiteral("(DISPLAY unset)")));
+        } else if (name == u"wayland") {
+            tried << QStringLiteral("the Wayland display %1")
+                         .arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
+        } else {
+            tried << QStringLiteral("Qt's %1 platform").arg(name);
+        }
+    }
+    return tried.join(QStringLiteral(" or "));
+}
+
+// The toolkit's warnings on the way to giving up: those that say why a display failed, else
+// those about a platform plugin (one missing, say).
+struct FailureReport {
+    QString tried;
+    QStringList displayReasons;
+    QStringList pluginReasons;
+};
+
+FailureReport& Report() {
+    static FailureReport report;
+    return report;
 }
 
 void ReportDisplayFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    FailureReport& report = Report();
+    const QString firstLine = message.section(u'\n', 0, 0);
     if (type != QtFatalMsg) {
-        if (DisplayWarning().isEmpty() && message.contains(u"display")) {
-            DisplayWarning() = message;
+        if (message.contains(u"display")) {
+            report.displayReasons << firstLine;
+        } else if (message.contains(u"platform plugin")) {
+            report.pluginReasons << firstLine;
         }
         return;
     }
-    const QString reason =
-        DisplayWarning().isEmpty() ? message.section(u'\n', 0, 0) : DisplayWarning();
-    std::fprintf(stderr, "tadhkir: cannot open a window: %s\n", qPrintable(reason));
+    const QStringList& reasons =
+        !report.displayReasons.isEmpty() ? report.displayReasons : report.pluginReasons;
+    const QString why = reasons.isEmpty() ? firstLine : reasons.join(u"; ");
+    std::fprintf(stderr, "tadhkir: cannot open a window on %s: %s\n", qPrintable(report.tried),
+                 qPrintable(why));
     std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
-void PreferXWaylandOnWayland() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY")) {
+void ChooseDisplayPlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        return;
+    }
+    const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (x && wayland) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    } else if (x) {
         qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (wayland) {
+        qputenv("QT_QPA_PLATFORM", "wayland");
     }
 }
 
@@ -46,10 +86,11 @@ std::optional<QString> MissingDisplay() {
 }
 
 DisplayFailureGuard::DisplayFailureGuard() {
+    Report().tried = DisplaysTried();
     qInstallMessageHandler(ReportDisplayFailure);
 }
 
 DisplayFailureGuard::~DisplayFailureGuard() {
     qInstallMessageHandler(nullptr);
-    DisplayWarning().clear();
+    Report() = {};
 }

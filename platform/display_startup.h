@@ -3,15 +3,16 @@
 #include <QString>
 #include <optional>
 
-// Chooses XWayland (Qt's xcb platform) on a Wayland desktop when it is there and the user has not
-// chosen a platform: only there can the windows be placed where they belong.
-void PreferXWaylandOnWayland();
+// Chooses how to reach the desktop when the user has not chosen a Qt platform: X wherever DISPLAY
+// is set (XWayland too, since only there can the windows be placed where they belong), and the
+// Wayland display natively where it is the only one.
+void ChooseDisplayPlatform();
 
 // Why no window can be opened, when that is plain before the toolkit starts.
 std::optional<QString> MissingDisplay();
 
 // While alive, a toolkit that cannot reach its display ends the program with one line on stderr
-// and exit status 1, instead of aborting.
+// that names the displays it tried, and exit status 1, instead of aborting.
 class DisplayFailureGuard {
 public:
     DisplayFailureGuard();

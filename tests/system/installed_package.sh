@@ -17,6 +17,8 @@ fi
     fail "cpack: $(cat "$work/cpack.log")"
 package=$(ls "$work"/package/tadhkir_*.deb)
 dpkg-deb --info "$package" | grep -E '^ (Depends|Recommends):'
+# Where only a Wayland display exists, the program needs Qt's Wayland plugin.
+dpkg-deb --field "$package" Depends | grep -qw qt6-wayland || fail "the package does not depend on qt6-wayland"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >"$work/apt.log" 2>&1 ||
     fail "the package did not install: $(cat "$work/apt.log")"
 step "package installed"

@@ -5,6 +5,8 @@
 #include "platform/application_id.h"
 #include "platform/desktop_services.h"
 #include "platform/display_startup.h"
+#include "platform/session_presence.h"
+#include "windows/form1.h"
 #include "windows/window_host.h"
 
 int main(int argc, char* argv[]) {
@@ -22,6 +24,15 @@ int main(int argc, char* argv[]) {
 
     DesktopServices services;
     WindowHost host(services);
+    // One program per session: a second start brings the first forward and ends.
+    SessionPresence presence([&host] { host.RunHandler([&host] { host.Show<Form1>(); }); });
+    if (presence.TakeName() == SessionPresence::Claim::HeldElsewhere) {
+        if (presence.ActivateHolder()) {
+            return 0;
+        }
+        std::fprintf(stderr,
+                     "tadhkir: the Tadhkir already running does not answer; starting anew\n");
+    }
     host.Start();
     return QApplication::exec();
 }

@@ -42,12 +42,9 @@ await_gone '^إنتبه$' 10 || fail "the message box did not close"
 step "missing message reported"
 
 # A reminder for 10:00:00.
-click "$main" 248 116
-xdotool key ctrl+a type --delay 20 "10:00:00"
-click "$main" 248 190
-xdotool type --delay 20 "موعد الفريق"
+type_reminder "$main" "10:00:00" "موعد الفريق"
 shoot main-window "$main"
-click "$main" 120 296
+press_start "$main"
 await_gone "$main_title" 5 || fail "the main window stayed after start"
 step "reminder armed, main window hidden"
 

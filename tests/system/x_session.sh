@@ -20,7 +20,26 @@ start_x_server() {
     done
     [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    # Nor the session bus of whoever runs the tests: programs of other tests could meet there.
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+}
+
+# A session bus of its own, as a desktop session has one.
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
+    for _ in $(seq 100); do
+        [[ -s "$work/bus" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$work/bus" ]] || fail "no session bus: $(cat "$work/bus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# Whether a program holds NAME on the session bus.
+bus_name_held() { # bus_name_held NAME
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
 # Waits up to SECONDS for a visible window whose title matches, and prints its id.
@@ -55,6 +74,18 @@ await_exit() { # await_exit PID SECONDS
 
 click() { # click WINDOW X Y, in the window's own pixels
     xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Types a reminder into the main window, without pressing start.
+type_reminder() { # type_reminder WINDOW TIME MESSAGE
+    click "$1" 248 116
+    xdotool key ctrl+a type --delay 20 "$2"
+    click "$1" 248 190
+    xdotool key ctrl+a type --delay 20 "$3"
+}
+
+press_start() { # press_start WINDOW
+    click "$1" 120 296
 }
 
 main_title='تذكيرك بمواعيدك'

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Started a second time in the same desktop session, the program ends at once with status 0 and
+# brings the first forward: its hidden main window shows again and its reminder still fires.
+#   single_instance.sh PROGRAM APPLICATION_ID
+set -euo pipefail
+program=$(realpath "$1")
+application_id=$2
+source "$(dirname "$0")/x_session.sh"
+start_x_server
+start_session_bus
+
+TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    faketime -f "@2026-12-12 09:59:45" "$program" >"$work/first.log" 2>&1 &
+first_pid=$!
+main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+bus_name_held "$application_id" || fail "the program does not hold $application_id on the session bus"
+step "the first start holds $application_id"
+
+type_reminder "$main" "10:00:00" "موعد الفريق"
+press_start "$main"
+await_gone "$main_title" 5 || fail "the main window stayed after start"
+step "reminder armed, main window hidden"
+
+"$program" >"$work/second.log" 2>&1 &
+second_pid=$!
+await_exit "$second_pid" 5 || fail "the second start is still running"
+wait "$second_pid" || fail "the second start ended with status $?: $(cat "$work/second.log")"
+step "the second start ended at once with status 0"
+
+await_window "$main_title" 5 >/dev/null || fail "the first's main window did not come forward"
+windows=$(xdotool search --onlyvisible --name "$main_title" | wc -l)
+((windows == 1)) || fail "$windows main windows on the screen"
+step "the first's main window came forward, the only one"
+
+alert=$(await_window "$alert_title" 30) || fail "the reminder did not fire at 10:00:00"
+click "$alert" 200 120
+await_gone "$alert_title" 5 || fail "the alert stayed after a click"
+step "the reminder still fired"
+
+click "$main" 48 296
+await_exit "$first_pid" 5 || fail "the program is still running after exit"
+wait "$first_pid" || fail "the program exited with status $?: $(cat "$work/first.log")"
+step "exit ended the program"

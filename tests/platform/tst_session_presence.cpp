@@ -1,0 +1,95 @@
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QTest>
+
+#include "platform/application_id.h"
+#include "platform/session_presence.h"
+
+// Runs on a session bus of its own (dbus-run-session). A second start is a second connection to
+// the bus, which the bus tells apart from the first as it would another process. That the second
+// start's own call reaches the first is tried with two processes: tests/system/single_instance.sh.
+namespace {
+
+const QString kName = QLatin1String(kApplicationId);
+// The freedesktop rule: the name with its dots made slashes.
+const QString kPath = u'/' + QString(kName).replace(u'.', u'/');
+
+QDBusConnection SecondConnection() {
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second"));
+}
+
+}  // namespace
+
+class SessionPresenceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void oneHolderAtATime();
+    void everyRequestBringsTheProgramForward_data();
+    void everyRequestBringsTheProgramForward();
+    void nobodyToActivate();
+    void noBus();
+};
+
+void SessionPresenceTest::initTestCase() {
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run this test on a session bus");
+}
+
+void SessionPresenceTest::oneHolderAtATime() {
+    {
+        SessionPresence first([] {});
+        QCOMPARE(first.TakeName(), SessionPresence::Claim::Taken);
+        SessionPresence second([] {}, SecondConnection());
+        QCOMPARE(second.TakeName(), SessionPresence::Claim::HeldElsewhere);
+    }
+    // The first has gone and given the name back.
+    SessionPresence third([] {}, SecondConnection());
+    QCOMPARE(third.TakeName(), SessionPresence::Claim::Taken);
+}
+
+void SessionPresenceTest::everyRequestBringsTheProgramForward_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+
+    const QVariantMap platformData{{QStringLiteral("desktop-startup-id"), QStringLiteral("x")}};
+    QTest::newRow("Activate") << "Activate" << QVariantList{platformData};
+    QTest::newRow("Open") << "Open"
+                          << QVariantList{QStringList{QStringLiteral("file:///tmp/a")},
+                                          platformData};
+    QTest::newRow("ActivateAction")
+        << "ActivateAction" << QVariantList{QStringLiteral("show"), QVariantList{}, platformData};
+}
+
+void SessionPresenceTest::everyRequestBringsTheProgramForward() {
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+
+    int activations = 0;
+    SessionPresence presence([&activations] { ++activations; });
+    QCOMPARE(presence.TakeName(), SessionPresence::Claim::Taken);
+
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        kName, kPath, QStringLiteral("org.freedesktop.Application"), method);
+    request.setArguments(arguments);
+    const QDBusPendingCall call = SecondConnection().asyncCall(request);
+    QTRY_VERIFY(call.isFinished());
+    QVERIFY2(!call.isError(), qPrintable(call.error().message()));
+    QCOMPARE(activations, 1);
+}
+
+void SessionPresenceTest::nobodyToActivate() {
+    SessionPresence alone([] {}, SecondConnection());
+    QVERIFY(!alone.ActivateHolder());
+}
+
+void SessionPresenceTest::noBus() {
+    SessionPresence presence(
+        [] {}, QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                             QStringLiteral("nowhere")));
+    QCOMPARE(presence.TakeName(), SessionPresence::Claim::Unavailable);
+}
+
+QTEST_GUILESS_MAIN(SessionPresenceTest)
+#include "tst_session_presence.moc"

@@ -29,7 +29,8 @@ constexpr int kTopEdgeTwips = 200;
 
 }  // namespace
 
-Form1::Form1(WindowHost& host) : Form(host, kForm1Design) {}
+Form1::Form1(WindowHost& host)
+    : Form(host, kForm1Design), tray_(host, *this, [this] { Armed = 0; }) {}
 
 void Form1::Bind(FormWindow& window) {
     Label1 = window.Find<QLabel>("Label1");
@@ -72,6 +73,7 @@ void Form1::Timer2_Timer() {
         host_.Services().Beep();
         host_.Show<Form2>();
         Armed = 0;
+        tray_.Hide();
     }
 }
 
@@ -107,6 +109,7 @@ void Form1::Command1_Click() {
             DueMoment = NextMomentAt(*ClockMoment, *timeSecond);
             Hide();
             Armed = 1;
+            tray_.Show(time, message);
             break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "reminder/local_moment.h"
 #include "windows/form.h"
+#include "windows/reminder_tray.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,8 @@ class QTextEdit;
 class Form1 : public Form {
 public:
     explicit Form1(WindowHost& host);
+
+    ReminderTray& Tray() { return tray_; }
 
 private:
     void Bind(FormWindow& window) override;
@@ -37,6 +40,8 @@ private:
     // The clock text the time box started with; a reminder for it would be no reminder.
     QString StartTimeText;
     QString WindowTitle;
+    // Shown while a reminder waits; cancelling there disarms.
+    ReminderTray tray_;
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;

@@ -1,0 +1,136 @@
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include "window_test.h"
+
+// The offscreen platform has no tray: here the icon is up only in the tray's own account, and the
+// desktop sees nothing. A real tray is tried in tests/system/tray_icon.sh.
+namespace {
+
+enum class Entry { ShowWindow = 0, Cancel = 1, Exit = 2 };
+
+}  // namespace
+
+class ReminderTrayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void comesWithTheReminderAndGoesWhenItFires();
+    void rejectedStartShowsNoIcon();
+    void menuReadsRightToLeft();
+    void clickBringsTheWindowBackWhileTheReminderWaits();
+    void menuEntries_data();
+    void menuEntries();
+};
+
+namespace {
+
+ReminderTray& Tray(ProgramUnderTest& program) {
+    return program.host.Instance<Form1>().Tray();
+}
+QSystemTrayIcon& TrayIcon(ProgramUnderTest& program) {
+    return Tray(program).Icon();
+}
+
+}  // namespace
+
+void ReminderTrayTest::comesWithTheReminderAndGoesWhenItFires() {
+    ProgramUnderTest program;
+    ReminderTray& tray = Tray(program);
+    QVERIFY(!tray.IsShown());
+
+    QTRY_COMPARE(program.Clock()->text(), program.services.clockText);
+    program.TimeBox()->setText(QStringLiteral("09:00:05"));
+    program.MessageBox()->setPlainText(QStringLiteral("\n  اجتماع الفريق \nفي القاعة"));
+    QTest::mouseClick(program.Button("Command1"), Qt::LeftButton);
+    QVERIFY(!program.MainVisible());
+    QVERIFY(tray.IsShown());
+    QVERIFY(!tray.Icon().isVisible());  // no tray here: the desktop sees nothing
+    QVERIFY(!tray.Icon().icon().isNull());
+    QCOMPARE(tray.Icon().toolTip(), QStringLiteral("09:00:05\nاجتماع الفريق"));
+
+    program.services.clockText = QStringLiteral("09:00:05");
+    QTRY_VERIFY(program.AlertLoaded());
+    QVERIFY(!tray.IsShown());
+}
+
+void ReminderTrayTest::rejectedStartShowsNoIcon() {
+    ProgramUnderTest program;
+    program.Arm(program.TimeBox()->text(), QStringLiteral("موعد"));
+    QCOMPARE(program.services.messages.size(), 1u);
+    QVERIFY(!Tray(program).IsShown());
+}
+
+void ReminderTrayTest::menuReadsRightToLeft() {
+    ProgramUnderTest program;
+    QMenu* menu = TrayIcon(program).contextMenu();
+    QVERIFY(menu);
+    QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        entries << action->text();
+    }
+    QCOMPARE(entries, QStringList({QStringLiteral("إظهار النافذة"), QStringLiteral("إلغاء التذكير"),
+                                   QStringLiteral("خروج")}));
+}
+
+void ReminderTrayTest::clickBringsTheWindowBackWhileTheReminderWaits() {
+    ProgramUnderTest program;
+    QSystemTrayIcon& icon = TrayIcon(program);
+    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+
+    emit icon.activated(QSystemTrayIcon::Context);  // the menu's business, not the window's
+    QVERIFY(!program.MainVisible());
+    emit icon.activated(QSystemTrayIcon::Trigger);
+    QVERIFY(program.MainVisible());
+    QVERIFY(Tray(program).IsShown());
+
+    // Start again: a new time, as the start button always takes it.
+    program.Arm(QStringLiteral("09:00:07"), QStringLiteral("موعد آخر"));
+    QVERIFY(!program.MainVisible());
+    QCOMPARE(icon.toolTip(), QStringLiteral("09:00:07\nموعد آخر"));
+    program.services.clockText = QStringLiteral("09:00:07");
+    QTRY_VERIFY(program.AlertLoaded());
+    QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("موعد آخر"));
+    QVERIFY(!Tray(program).IsShown());
+}
+
+void ReminderTrayTest::menuEntries_data() {
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<bool>("iconStays");
+    QTest::addColumn<bool>("reminderFires");
+    QTest::addColumn<bool>("programEnds");
+
+    QTest::newRow("show the window") << Entry::ShowWindow << true << true << false;
+    QTest::newRow("cancel the reminder") << Entry::Cancel << false << false << false;
+    QTest::newRow("exit") << Entry::Exit << true << true << true;
+}
+
+void ReminderTrayTest::menuEntries() {
+    QFETCH(Entry, entry);
+    QFETCH(bool, iconStays);
+    QFETCH(bool, reminderFires);
+    QFETCH(bool, programEnds);
+
+    ProgramUnderTest program;
+    QSystemTrayIcon& icon = TrayIcon(program);
+    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    icon.contextMenu()->actions().at(static_cast<int>(entry))->trigger();
+
+    QCOMPARE(program.services.ended.has_value(), programEnds);
+    if (programEnds) {
+        QCOMPARE(*program.services.ended, ExitStatus::Normal);
+        return;  // the program ends here, windows and all
+    }
+    QVERIFY(program.MainVisible());
+    QCOMPARE(Tray(program).IsShown(), iconStays);
+    const int beeps = program.services.beeps;
+    program.services.clockText = QStringLiteral("09:00:05");
+    QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:05"));
+    QMetaObject::invokeMethod(program.Window<Form1>()->Find<QTimer>("Timer2"), "timeout");
+    QCOMPARE(program.AlertLoaded(), reminderFires);
+    QCOMPARE(program.services.beeps, beeps + (reminderFires ? 1 : 0));
+}
+
+QTEST_MAIN(ReminderTrayTest)
+#include "tst_reminder_tray.moc"

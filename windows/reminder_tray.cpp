@@ -1,5 +1,8 @@
 #include "windows/reminder_tray.h"
 
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <algorithm>
 
 #include "assets/asset_loaders.h"
@@ -22,11 +25,26 @@ QString FirstLine(const QString& message) {
                : first.left(kTooltipMessageLength - 1) + QChar(u'…');
 }
 
+// Styles align a menu entry's text through the painter, whose direction follows the program
+// (left to right) rather than the menu: this style lets it follow the menu, so that the entries
+// stand flush right.
+class MenuInItsOwnDirection : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        painter->setLayoutDirection(option->direction);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 }  // namespace
 
 ReminderTray::ReminderTray(WindowHost& host, Form& mainWindow, std::function<void()> cancel)
     : host_(host), mainWindow_(mainWindow), cancel_(std::move(cancel)) {
     menu_.setLayoutDirection(Qt::RightToLeft);
+    auto* style = new MenuInItsOwnDirection;
+    style->setParent(&menu_);
+    menu_.setStyle(style);
     OnAction(menu_.addAction(QStringLiteral("إظهار النافذة")), &ReminderTray::ShowWindow);
     OnAction(menu_.addAction(QStringLiteral("إلغاء التذكير")), &ReminderTray::CancelReminder);
     OnAction(menu_.addAction(QStringLiteral("خروج")), &ReminderTray::Exit);

@@ -1,5 +1,6 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <algorithm>
 
 #include "window_test.h"
 
@@ -18,6 +19,7 @@ private slots:
     void comesWithTheReminderAndGoesWhenItFires();
     void rejectedStartShowsNoIcon();
     void menuReadsRightToLeft();
+    void menuEntriesStandFlushRight();
     void clickBringsTheWindowBackWhileTheReminderWaits();
     void menuEntries_data();
     void menuEntries();
@@ -72,6 +74,37 @@ void ReminderTrayTest::menuReadsRightToLeft() {
     }
     QCOMPARE(entries, QStringList({QStringLiteral("إظهار النافذة"), QStringLiteral("إلغاء التذكير"),
                                    QStringLiteral("خروج")}));
+}
+
+// Each entry's text ends at the same distance from the menu's right edge, the short one too.
+void ReminderTrayTest::menuEntriesStandFlushRight() {
+    ProgramUnderTest program;
+    QMenu* menu = TrayIcon(program).contextMenu();
+    menu->popup(QPoint(200, 200));
+    const QImage picture = menu->grab().toImage();
+    menu->hide();
+
+    QList<int> rightEdges;
+    for (QAction* action : menu->actions()) {
+        // Inside the menu's frame, which the entries reach.
+        const QRect entry = menu->actionGeometry(action).adjusted(2, 2, -2, -2);
+        const QRgb background = picture.pixel(entry.topLeft());
+        int rightmost = -1;
+        for (int y = entry.top(); y <= entry.bottom(); ++y) {
+            for (int x = entry.left(); x <= entry.right(); ++x) {
+                if (picture.pixel(x, y) != background) {
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        QVERIFY2(rightmost >= 0, qPrintable(action->text()));
+        rightEdges << rightmost;
+    }
+    QVERIFY2(std::ranges::max(rightEdges) - std::ranges::min(rightEdges) <= 2,
+             qPrintable(QStringLiteral("right edges %1, %2, %3")
+                            .arg(rightEdges[0])
+                            .arg(rightEdges[1])
+                            .arg(rightEdges[2])));
 }
 
 void ReminderTrayTest::clickBringsTheWindowBackWhileTheReminderWaits() {

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The tray icon in a real XEmbed tray (trayer): it comes when a reminder is accepted, a click on
+# it brings the main window back while the reminder waits, its menu cancels the reminder, and it
+# goes when the reminder fires.
+#   tray_icon.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+start_x_server
+start_session_bus
+
+trayer --edge top --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
+xdotool search --sync --limit 1 --onlyvisible --class '^trayer$' >/dev/null ||
+    fail "trayer did not start: $(cat "$work/trayer.log")"
+
+# The program's visible windows other than its main window and alert: the icon, a menu.
+other_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --classname '^tadhkir$' 2>/dev/null); do
+        case "$(xdotool getwindowname "$id")" in
+        *"$main_title"* | *"$alert_title"*) ;;
+        *) echo "$id" ;;
+        esac
+    done
+}
+
+await_icon() { # await_icon SECONDS; prints the icon's window, the only other one
+    local id
+    for _ in $(seq $(($1 * 10))); do
+        id=$(other_windows)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+await_no_icon() { # await_no_icon SECONDS
+    for _ in $(seq $(($1 * 10))); do
+        [[ -z "$(other_windows)" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+await_menu() { # await_menu ICON SECONDS; prints the menu's window
+    local id
+    for _ in $(seq $(($2 * 10))); do
+        id=$(other_windows | grep -vx "$1" | head -n1)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    faketime -f "@2026-12-12 09:59:40" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+[[ -z "$(other_windows)" ]] || fail "an icon with nothing waiting"
+
+# A reminder to cancel from the menu.
+type_reminder "$main" "10:00:00" "موعد ملغى"
+press_start "$main"
+await_gone "$main_title" 5 || fail "the main window stayed after start"
+icon=$(await_icon 5) || fail "no icon in the tray while a reminder waits"
+step "the icon came with the reminder"
+eval "$(xdotool getwindowgeometry --shell "$icon")"
+((Y < 24)) || fail "the icon is not in the tray at the top of the screen: $X,$Y"
+
+xdotool mousemove --window "$icon" 8 8 click 3
+menu=$(await_menu "$icon" 5) || fail "no menu on a right click"
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+# The second of the three entries, at the middle of the menu: cancel the reminder.
+xdotool mousemove --window "$menu" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+await_window "$main_title" 5 >/dev/null || fail "cancelling did not bring the main window back"
+await_no_icon 5 || fail "the icon stayed after cancelling"
+step "the menu cancelled the reminder"
+
+# A reminder that fires, with the window brought back by a click on the icon meanwhile.
+type_reminder "$main" "10:00:00" "موعد الفريق"
+press_start "$main"
+await_gone "$main_title" 5 || fail "the main window stayed after start"
+icon=$(await_icon 5) || fail "no icon for the second reminder"
+xdotool mousemove --window "$icon" 8 8 click 1
+await_window "$main_title" 5 >/dev/null || fail "a click on the icon did not bring the main window back"
+[[ "$(other_windows)" == "$icon" ]] || fail "the icon went while the reminder waits"
+step "a click on the icon brought the main window back, the reminder waiting"
+
+alert=$(await_window "$alert_title" 30) || fail "the reminder did not fire at 10:00:00"
+await_no_icon 5 || fail "the icon stayed after the alert"
+step "the icon went when the reminder fired"
+click "$alert" 200 120
+await_gone "$alert_title" 5 || fail "the alert stayed after a click"
+
+click "$main" 48 296
+await_exit "$program_pid" 5 || fail "the program is still running after exit"
+wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
+step "exit ended the program"

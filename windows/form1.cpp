@@ -109,7 +109,7 @@ void Form1::Command1_Click() {
             DueMoment = NextMomentAt(*ClockMoment, *timeSecond);
             Hide();
             Armed = 1;
-            tray_.Show(time, message);
+            tray_.Show(Text1->text(), message);
             break;
     }
 }

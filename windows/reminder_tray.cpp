@@ -48,7 +48,6 @@ ReminderTray::ReminderTray(WindowHost& host, Form& mainWindow, std::function<voi
     OnAction(menu_.addAction(QStringLiteral("إظهار النافذة")), &ReminderTray::ShowWindow);
     OnAction(menu_.addAction(QStringLiteral("إلغاء التذكير")), &ReminderTray::CancelReminder);
     OnAction(menu_.addAction(QStringLiteral("خروج")), &ReminderTray::Exit);
-    icon_.setIcon(LoadWristwatchIcon());
     icon_.setContextMenu(&menu_);
     QObject::connect(&icon_, &QSystemTrayIcon::activated, &menu_,
                      [this](QSystemTrayIcon::ActivationReason reason) {
@@ -59,6 +58,10 @@ ReminderTray::ReminderTray(WindowHost& host, Form& mainWindow, std::function<voi
 }
 
 void ReminderTray::Show(const QString& time, const QString& message) {
+    // Decoded with the first reminder rather than at start, when the main window has to appear.
+    if (icon_.icon().isNull()) {
+        icon_.setIcon(LoadWristwatchIcon());
+    }
     icon_.setToolTip(time + u'\n' + FirstLine(message));
     shown_ = true;
     icon_.setVisible(QSystemTrayIcon::isSystemTrayAvailable());

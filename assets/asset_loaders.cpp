@@ -2,9 +2,21 @@
 
 #include "assets/asset_paths.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kPointerSize = 32;
+constexpr int kPointerImageSizes[] = {16, 32, 48, 64};
+
+// The smallest pointer image that covers the pointer's size in device pixels, or the largest.
+int PointerImageSize(qreal devicePixelRatio) {
+    const int wanted = static_cast<int>(std::lround(kPointerSize * devicePixelRatio));
+    const auto covering =
+        std::ranges::find_if(kPointerImageSizes, [wanted](int size) { return size >= wanted; });
+    return covering != std::end(kPointerImageSizes) ? *covering : std::end(kPointerImageSizes)[-1];
+}
 
 }  // namespace
 
@@ -30,6 +42,10 @@ QIcon LoadAlarmClockIcon() {
 QCursor LoadSpiderWebPointer(qreal devicePixelRatio) {
     // For each size QIcon takes the image with the most colours, so the 256-colour ones.
     const QIcon pointer(QString::fromLatin1(AssetPaths::SpiderWebPointer));
-    return QCursor(pointer.pixmap(QSize(kPointerSize, kPointerSize), devicePixelRatio),
-                   AssetPaths::SpiderWebHotSpotX, AssetPaths::SpiderWebHotSpotY);
+    const int size = PointerImageSize(devicePixelRatio);
+    QPixmap image = pointer.pixmap(QSize(size, size), 1);
+    image.setDevicePixelRatio(static_cast<qreal>(size) / kPointerSize);
+    // The window system places the image pixel for pixel, so the hot spot is in image pixels.
+    return QCursor(image, AssetPaths::SpiderWebHotSpotX * size / kPointerSize,
+                   AssetPaths::SpiderWebHotSpotY * size / kPointerSize);
 }

@@ -19,5 +19,6 @@ QIcon LoadWristwatchIcon();
 QIcon LoadAlarmClockIcon();
 
 // The spider-web mouse pointer, 32 pixels on screen, in its 256-colour images, with its hot spot
-// at the web's centre.
+// at the web's centre: on a screen with `devicePixelRatio` device pixels per logical pixel, the
+// image drawn for that density (48 pixels at 1.5, 64 at 2) with the hot spot scaled to it.
 QCursor LoadSpiderWebPointer(qreal devicePixelRatio);

@@ -17,7 +17,8 @@ inline constexpr char AlarmClockIcon[] = ":/images/alarm-clock.ico";
 inline constexpr char ApplicationIcon48[] = ":/images/tadhkir-48.png";
 inline constexpr char ApplicationIcon64[] = ":/images/tadhkir-64.png";
 
-// The mouse pointer: 16, 32 and 48 pixel images, each in 16 and in 256 colours.
+// The mouse pointer: 16, 32, 48 and 64 pixel images, each in 16 and in 256 colours; 32 pixels on
+// screen, the larger ones for dense screens.
 inline constexpr char SpiderWebPointer[] = ":/images/spider-web-pointer.ico";
 // Its hot spot, the web's centre, in the 32 pixel image; other sizes scale it.
 inline constexpr int SpiderWebHotSpotX = 12;

@@ -105,6 +105,7 @@ private slots:
     void windowIconsHaveSixteenColours();
     void wristwatchIconHasWindowSizes();
     void pointerHasSixteenAndManyColourImages();
+    void pointerHotSpotIsOnTheWeb_data();
     void pointerHotSpotIsOnTheWeb();
 };
 
@@ -329,8 +330,8 @@ void AssetsTest::wristwatchIconHasWindowSizes() {
 
 void AssetsTest::pointerHasSixteenAndManyColourImages() {
     const QList<QImage> images = IcoImages(AssetPaths::SpiderWebPointer);
-    QCOMPARE(images.size(), 6);
-    for (int size : {16, 32, 48}) {
+    QCOMPARE(images.size(), 8);
+    for (int size : {16, 32, 48, 64}) {
         QList<int> colours;
         for (const QImage& image : images) {
             if (image.size() == QSize(size, size)) {
@@ -345,12 +346,26 @@ void AssetsTest::pointerHasSixteenAndManyColourImages() {
     }
 }
 
+void AssetsTest::pointerHotSpotIsOnTheWeb_data() {
+    QTest::addColumn<qreal>("devicePixelRatio");
+    QTest::addColumn<int>("imageSize");
+    QTest::newRow("1x") << 1.0 << 32;
+    QTest::newRow("1.5x") << 1.5 << 48;
+    QTest::newRow("2x") << 2.0 << 64;
+}
+
+// On every density the pointer is the image drawn for it, and the hot spot lands on the web's
+// centre in that image.
 void AssetsTest::pointerHotSpotIsOnTheWeb() {
-    const QCursor pointer = LoadSpiderWebPointer(1);
-    QCOMPARE(pointer.hotSpot(),
-             QPoint(AssetPaths::SpiderWebHotSpotX, AssetPaths::SpiderWebHotSpotY));
+    QFETCH(qreal, devicePixelRatio);
+    QFETCH(int, imageSize);
+
+    const QCursor pointer = LoadSpiderWebPointer(devicePixelRatio);
     const QImage image = pointer.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(image.size(), QSize(32, 32));
+    QCOMPARE(image.size(), QSize(imageSize, imageSize));
+    QCOMPARE(pointer.pixmap().deviceIndependentSize(), QSizeF(32, 32));
+    QCOMPARE(pointer.hotSpot(), QPoint(AssetPaths::SpiderWebHotSpotX * imageSize / 32,
+                                       AssetPaths::SpiderWebHotSpotY * imageSize / 32));
     // The web's centre, where all threads meet, is opaque.
     QCOMPARE(qAlpha(image.pixel(pointer.hotSpot())), 255);
 }

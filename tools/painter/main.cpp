@@ -18,8 +18,10 @@ void WriteIcons(const QDir& folder) {
              {ReduceColours(DrawWristwatch(16), 16), ReduceColours(DrawWristwatch(32), 16)});
     WriteIco(folder.filePath("alarm-clock.ico"),
              {ReduceColours(DrawAlarmClock(16), 16), ReduceColours(DrawAlarmClock(32), 16)});
+    // The pointer is 32 pixels on screen; 48 and 64 serve screens at 1.5 and 2 device pixels a
+    // pixel.
     std::vector<QImage> pointers;
-    for (int size : {16, 32, 48}) {
+    for (int size : {16, 32, 48, 64}) {
         pointers.push_back(ReduceColours(DrawSpiderWeb(size, false), 16));
         pointers.push_back(ReduceColours(DrawSpiderWeb(size, true), 256));
     }

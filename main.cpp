@@ -5,6 +5,7 @@
 #include "platform/application_id.h"
 #include "platform/desktop_services.h"
 #include "platform/display_startup.h"
+#include "platform/qt_translation.h"
 #include "platform/session_presence.h"
 #include "windows/form1.h"
 #include "windows/window_host.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
 
     QApplication::setApplicationName(QStringLiteral("tadhkir"));
     QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
+    InstallArabicQtTranslation(app);
 
     DesktopServices services;
     WindowHost host(services);

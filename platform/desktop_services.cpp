@@ -2,18 +2,23 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QThread>
 
 #include "platform/notices.h"
 #include "platform/web_address.h"
 
-DesktopServices::DesktopServices(const QLocale& locale, WebOpener openWeb)
-    : clock_(locale), openWeb_(openWeb ? std::move(openWeb) : WebOpener([](const QUrl& url) {
-          return QDesktopServices::openUrl(url);
-      })) {}
+DesktopServices::DesktopServices(const QLocale& locale, QString webOpener)
+    : clock_(locale), webOpener_(std::move(webOpener)) {
+    QObject::connect(&webOpener_, &WebOpener::outcome, &webOpener_,
+                     [this](const QUrl& address, bool opened) {
+                         if (!opened) {
+                             ReportUnopened(address);
+                         }
+                     });
+}
 
 LocalMoment DesktopServices::CurrentMoment() {
     const QDateTime now = QDateTime::currentDateTime();
@@ -34,6 +39,10 @@ void DesktopServices::ShowMessage(const QString& text, const QString& title, uns
                     title, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
+    // The program's notices are Arabic: icon on the right, the button on the left, and the button
+    // says «موافق» (Qt's own Arabic has «حسنًا»).
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
     if ((flags & kMessageRightAligned) != 0) {
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -47,6 +56,7 @@ void DesktopServices::Beep() {
 }
 
 // The window style asks for a minimised browser window; desktops here have no such request.
+// The opener's outcome arrives later; a failure is reported as a page that did not open.
 void DesktopServices::RunShellCommand(const QString& commandLine, int /*windowStyle*/) {
     const std::optional<QUrl> address = WebAddressOfStartCommand(commandLine);
     if (!address) {
@@ -56,11 +66,13 @@ void DesktopServices::RunShellCommand(const QString& commandLine, int /*windowSt
                     kNoticeTitle, kNoticeFlags);
         return;
     }
-    if (!openWeb_(*address)) {
-        ShowMessage(QStringLiteral("تعذّر فتح الصفحة %1\nتأكّد من وجود متصفح ويب على الجهاز.")
-                        .arg(address->toString()),
-                    kNoticeTitle, kNoticeFlags);
-    }
+    webOpener_.Open(*address);
+}
+
+void DesktopServices::ReportUnopened(const QUrl& address) {
+    ShowMessage(QStringLiteral("تعذّر فتح الصفحة %1\nتأكّد من وجود متصفح ويب على الجهاز.")
+                    .arg(address.toString()),
+                kNoticeTitle, kNoticeFlags);
 }
 
 void DesktopServices::EndProgram(ExitStatus status) {

@@ -1,19 +1,20 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
-#include <functional>
 
 #include "platform/clock_format.h"
 #include "platform/platform_services.h"
 #include "platform/system_beep.h"
+#include "platform/web_opener.h"
 
 // The platform services on the real desktop.
 class DesktopServices : public PlatformServices {
 public:
-    using WebOpener = std::function<bool(const QUrl&)>;
-
-    // `openWeb` hands a web address to the desktop's browser; by default QDesktopServices.
-    explicit DesktopServices(const QLocale& locale = QLocale::system(), WebOpener openWeb = {});
+    // `webOpener` is the program that hands a web address, its one argument, to the desktop's
+    // browser.
+    explicit DesktopServices(const QLocale& locale = QLocale::system(),
+                             QString webOpener = QStringLiteral("xdg-open"));
 
     LocalMoment CurrentMoment() override;
     QString ClockText(int second) override;
@@ -24,7 +25,9 @@ public:
     void EndProgram(ExitStatus status) override;
 
 private:
+    void ReportUnopened(const QUrl& address);
+
     ClockFormat clock_;
     SystemBeep beep_;
-    WebOpener openWeb_;
+    WebOpener webOpener_;
 };

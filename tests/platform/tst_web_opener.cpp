@@ -1,18 +1,62 @@
+#include <sys/stat.h>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
-#include <vector>
 
 #include "platform/desktop_services.h"
+#include "platform/web_opener.h"
 
 namespace {
 
-// The real services with the desktop's browser and message box replaced by recorders.
+// Opener programs for the tests: shell scripts in a folder of their own.
+class Openers {
+public:
+    Openers() { QVERIFY(folder_.isValid()); }
+
+    // Records its arguments, one a line after their number, and succeeds.
+    QString Recorder() {
+        return Script("recorder",
+                      QStringLiteral("printf '%s\\n' \"$#\" \"$@\" >'%1'\n").arg(RecordPath()));
+    }
+    // Starts, then ends with status 1, as xdg-open does when no browser is installed.
+    QString Failing() { return Script("failing", "exit 1\n"); }
+    // A program that cannot start.
+    QString Missing() { return folder_.filePath("missing"); }
+    // Waits until the test writes a line to the pipe at PipePath(), then succeeds.
+    QString Waiting() {
+        const QByteArray pipe = QFile::encodeName(PipePath());
+        if (mkfifo(pipe.constData(), 0600) != 0) {
+            qFatal("no pipe");
+        }
+        return Script("waiting", QStringLiteral("read line <'%1'\n").arg(PipePath()));
+    }
+
+    QString RecordPath() const { return folder_.filePath("opened"); }
+    QString PipePath() const { return folder_.filePath("go"); }
+    QByteArray Recorded() const {
+        QFile record(RecordPath());
+        return record.open(QIODevice::ReadOnly) ? record.readAll() : QByteArray();
+    }
+
+private:
+    QString Script(const char* name, const QString& body) {
+        QFile script(folder_.filePath(QLatin1String(name)));
+        if (!script.open(QIODevice::WriteOnly)) {
+            qFatal("no script");
+        }
+        script.write("#!/bin/sh\n" + body.toUtf8());
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return script.fileName();
+    }
+
+    QTemporaryDir folder_;
+};
+
+// The real services with the message box replaced by a recorder.
 class RecordingDesktop : public DesktopServices {
 public:
-    explicit RecordingDesktop(bool browserOpens)
-        : DesktopServices(QLocale::c(), [this, browserOpens](const QUrl& url) {
-              opened.push_back(url);
-              return browserOpens;
-          }) {}
+    explicit RecordingDesktop(const QString& opener) : DesktopServices(QLocale::c(), opener) {}
 
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override {
         messages.push_back(text);
@@ -20,7 +64,6 @@ public:
         lastFlags = flags;
     }
 
-    std::vector<QUrl> opened;
     QStringList messages;
     QString lastTitle;
     unsigned lastFlags = 0;
@@ -32,32 +75,74 @@ class WebOpenerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void opensWebAddresses_data();
-    void opensWebAddresses();
+    void handsTheAddressAsOneArgument_data();
+    void handsTheAddressAsOneArgument();
+    void reportsEachOutcome_data();
+    void reportsEachOutcome();
+    void waitsForNoOpener();
     void refusesEverythingElse_data();
     void refusesEverythingElse();
+    void reportsBrowserFailureAndGoesOn_data();
     void reportsBrowserFailureAndGoesOn();
 };
 
-void WebOpenerTest::opensWebAddresses_data() {
+void WebOpenerTest::handsTheAddressAsOneArgument_data() {
     QTest::addColumn<QString>("commandLine");
-    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("argument");
 
     QTest::newRow("http host") << "start http://tadhkir.example.org"
-                               << "http://tadhkir.example.org";
-    QTest::newRow("https with a path") << "start https://example.org/a?b=c"
-                                       << "https://example.org/a?b=c";
+                               << QByteArray("http://tadhkir.example.org");
+    QTest::newRow("https with a path") << "start https://example.org/a?b=c&d=$(id)"
+                                       << QByteArray("https://example.org/a?b=c&d=$(id)");
 }
 
-void WebOpenerTest::opensWebAddresses() {
+void WebOpenerTest::handsTheAddressAsOneArgument() {
     QFETCH(QString, commandLine);
-    QFETCH(QString, address);
+    QFETCH(QByteArray, argument);
 
-    RecordingDesktop desktop(true);
+    Openers openers;
+    RecordingDesktop desktop(openers.Recorder());
     desktop.RunShellCommand(commandLine, 2);
-    QCOMPARE(desktop.opened.size(), 1u);
-    QCOMPARE(desktop.opened.front(), QUrl(address));
-    QVERIFY(desktop.messages.isEmpty());
+    QTRY_COMPARE(openers.Recorded(), "1\n" + argument + "\n");
+}
+
+void WebOpenerTest::reportsEachOutcome_data() {
+    QTest::addColumn<int>("opener");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("the opener succeeds") << 0 << true;
+    QTest::newRow("the opener starts, then fails") << 1 << false;
+    QTest::newRow("the opener cannot start") << 2 << false;
+}
+
+void WebOpenerTest::reportsEachOutcome() {
+    QFETCH(int, opener);
+    QFETCH(bool, opened);
+
+    Openers openers;
+    const QString programs[] = {openers.Recorder(), openers.Failing(), openers.Missing()};
+    WebOpener webOpener(programs[opener]);
+    QSignalSpy outcomes(&webOpener, &WebOpener::outcome);
+    const QUrl address(QStringLiteral("http://tadhkir.example.org"));
+    webOpener.Open(address);
+    QTRY_COMPARE(outcomes.size(), 1);
+    QCOMPARE(outcomes.front().at(0).toUrl(), address);
+    QCOMPARE(outcomes.front().at(1).toBool(), opened);
+}
+
+// The program goes on while the opener runs; its outcome comes when it ends.
+void WebOpenerTest::waitsForNoOpener() {
+    Openers openers;
+    WebOpener webOpener(openers.Waiting());
+    QSignalSpy outcomes(&webOpener, &WebOpener::outcome);
+    webOpener.Open(QUrl(QStringLiteral("http://tadhkir.example.org")));
+    QCOMPARE(outcomes.size(), 0);
+
+    QFile pipe(openers.PipePath());
+    QVERIFY(pipe.open(QIODevice::WriteOnly));
+    pipe.write("go\n");
+    pipe.close();
+    QTRY_COMPARE(outcomes.size(), 1);
+    QVERIFY(outcomes.front().at(1).toBool());
 }
 
 void WebOpenerTest::refusesEverythingElse_data() {
@@ -76,20 +161,31 @@ void WebOpenerTest::refusesEverythingElse_data() {
 void WebOpenerTest::refusesEverythingElse() {
     QFETCH(QString, commandLine);
 
-    RecordingDesktop desktop(true);
+    Openers openers;
+    RecordingDesktop desktop(openers.Missing());
     desktop.RunShellCommand(commandLine, 2);
-    QVERIFY(desktop.opened.empty());
     QCOMPARE(desktop.messages.size(), 1);
     QVERIFY(desktop.messages.front().contains(commandLine));
     QCOMPARE(desktop.lastFlags, kMessageExclamation | kMessageRightAligned);
+    // Nothing was started: a missing opener would have added its own message by now.
+    QTest::qWait(0);
+    QCOMPARE(desktop.messages.size(), 1);
+}
+
+void WebOpenerTest::reportsBrowserFailureAndGoesOn_data() {
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("the opener starts, then fails") << true;
+    QTest::newRow("the opener cannot start") << false;
 }
 
 // No browser: the user is told which page did not open, and the program carries on.
 void WebOpenerTest::reportsBrowserFailureAndGoesOn() {
-    RecordingDesktop desktop(false);
+    QFETCH(bool, starts);
+
+    Openers openers;
+    RecordingDesktop desktop(starts ? openers.Failing() : openers.Missing());
     desktop.RunShellCommand(QStringLiteral("start http://tadhkir.example.org"), 2);
-    QCOMPARE(desktop.opened.size(), 1u);
-    QCOMPARE(desktop.messages.size(), 1);
+    QTRY_COMPARE(desktop.messages.size(), 1);
     QVERIFY(desktop.messages.front().contains(u"http://tadhkir.example.org"));
     QCOMPARE(desktop.lastTitle, QStringLiteral("إنتبه"));
 }

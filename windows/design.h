@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QIcon>
 #include <optional>
 #include <span>
@@ -42,6 +43,9 @@ enum ControlFlag : unsigned {
     VerticalScrollBar = 1u << 3,
     ReadOnly = 1u << 4,
     RightToLeft = 1u << 5,
+    // A label that acts as a link: it takes the focus, shows a focus mark and opens on Return or
+    // Space as on a click.
+    Link = 1u << 6,
 };
 
 struct ControlDesign {
@@ -56,8 +60,12 @@ struct ControlDesign {
     TextAlignment alignment = TextAlignment::Left;
     FontDesign font{};
     unsigned flags = 0;
-    int tabIndex = -1;                     // position in the keyboard order; -1 takes no focus
-    const char* accessibleName = nullptr;  // nullptr: the text says what the control is
+    int tabIndex = -1;  // position in the keyboard order; -1 takes no focus
+    // For screen readers. No name: the text is the name (labels, buttons), or the label whose
+    // buddy the control is names it.
+    const char* accessibleName = nullptr;
+    const char* accessibleDescription = nullptr;
+    const char* buddy = nullptr;  // a label: the control it names
 };
 
 struct TimerDesign {
@@ -71,6 +79,10 @@ struct WindowDesign {
     int clientHeight;
     const char* title = "";
     bool rightToLeft = false;
+    // For screen readers; a window without a name is named by its title.
+    QAccessible::Role accessibleRole = QAccessible::Window;
+    const char* accessibleName = nullptr;
+    const char* accessibleDescription = nullptr;
     std::optional<ColorValue> backColor{};
     const char* picture = nullptr;  // resource path of the background picture
     QIcon (*icon)() = nullptr;      // loads the window icon

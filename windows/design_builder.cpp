@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/arabic_fonts.h"
+#include "windows/accessibility.h"
 #include "windows/form_window.h"
+#include "windows/link_label.h"
 #include "windows/qt_color.h"
 
 namespace {
@@ -49,7 +51,9 @@ QFont ToQFont(const FontDesign& design, const QFont& dialogFont) {
 }
 
 QWidget* CreateLabel(const ControlDesign& design, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(design.text), parent);
+    const QString text = QString::fromUtf8(design.text);
+    auto* label =
+        (design.flags & Link) != 0 ? new LinkLabel(text, parent) : new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(AlignmentOf(design));
     return label;
@@ -98,8 +102,12 @@ void ApplyDesign(const ControlDesign& design, QWidget& control, const QFont& dia
     control.setFont(ToQFont(design.font, dialogFont));
     control.setLayoutDirection((design.flags & RightToLeft) != 0 ? Qt::RightToLeft
                                                                  : Qt::LeftToRight);
-    control.setAccessibleName(
-        QString::fromUtf8(design.accessibleName ? design.accessibleName : design.text));
+    if (design.accessibleName != nullptr) {
+        control.setAccessibleName(QString::fromUtf8(design.accessibleName));
+    }
+    if (design.accessibleDescription != nullptr) {
+        control.setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
+    }
     control.setVisible((design.flags & Invisible) == 0);
     control.setEnabled((design.flags & Disabled) == 0);
     control.setFocusPolicy(design.tabIndex < 0 ? Qt::NoFocus : Qt::StrongFocus);
@@ -108,6 +116,15 @@ void ApplyDesign(const ControlDesign& design, QWidget& control, const QFont& dia
     }
     if (design.foreColor) {
         SetForeColor(control, *design.foreColor);
+    }
+}
+
+// Ties each label to the control it names, for screen readers (and its mnemonic, had it one).
+void ApplyBuddies(const WindowDesign& design, const FormWindow& window) {
+    for (const ControlDesign& control : design.controls) {
+        if (control.buddy != nullptr) {
+            window.Find<QLabel>(control.name)->setBuddy(window.Find<QWidget>(control.buddy));
+        }
     }
 }
 
@@ -127,6 +144,7 @@ void ApplyKeyboardOrder(std::vector<std::pair<int, QWidget*>> focusable) {
 }  // namespace
 
 void BuildWindow(const WindowDesign& design, FormWindow& window) {
+    InstallAccessibleInterfaces();
     window.setObjectName(QLatin1String(design.name));
     window.setFixedSize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
     window.setWindowTitle(QString::fromUtf8(design.title));
@@ -140,6 +158,13 @@ void BuildWindow(const WindowDesign& design, FormWindow& window) {
     if (design.icon != nullptr) {
         window.setWindowIcon(design.icon());
     }
+    window.setProperty(kAccessibleRoleProperty, static_cast<int>(design.accessibleRole));
+    if (design.accessibleName != nullptr) {
+        window.setAccessibleName(QString::fromUtf8(design.accessibleName));
+    }
+    if (design.accessibleDescription != nullptr) {
+        window.setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
+    }
 
     const QFont dialogFont = window.font();
     std::vector<std::pair<int, QWidget*>> focusable;
@@ -150,6 +175,7 @@ void BuildWindow(const WindowDesign& design, FormWindow& window) {
             focusable.emplace_back(control.tabIndex, widget);
         }
     }
+    ApplyBuddies(design, window);
     ApplyKeyboardOrder(std::move(focusable));
 
     for (const TimerDesign& timer : design.timers) {

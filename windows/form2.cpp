@@ -1,16 +1,32 @@
 #include "windows/form2.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 
 #include "reminder/blink_cycle.h"
+#include "windows/accessibility.h"
 #include "windows/click_filter.h"
 #include "windows/form1.h"
 #include "windows/form2_design.h"
 #include "windows/qt_color.h"
 
-Form2::Form2(WindowHost& host) : Form(host, kForm2Design) {}
+namespace {
+
+std::chrono::milliseconds SinceProgramStart() {
+    static const QElapsedTimer sinceStart = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return std::chrono::milliseconds(sinceStart.elapsed());
+}
+
+}  // namespace
+
+Form2::Form2(WindowHost& host) : Form(host, kForm2Design), clock_(SinceProgramStart) {}
 
 void Form2::Bind(FormWindow& window) {
     Text1 = window.Find<QTextEdit>("Text1");
@@ -20,6 +36,9 @@ void Form2::Bind(FormWindow& window) {
     On(window.Find<QTimer>("Timer1"), &QTimer::timeout, &Form2::Timer1_Timer);
     On(&window, &FormWindow::backgroundClicked, &Form2::Form_Click);
     On(new ClickFilter(Text1->viewport()), &ClickFilter::clicked, &Form2::Text1_Click);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        On(new QShortcut(key, &window), &QShortcut::activated, &Form2::Form_KeyDown);
+    }
 }
 
 void Form2::Form_Load() {
@@ -28,6 +47,12 @@ void Form2::Form_Load() {
     Window()->setWindowTitle(QString::fromStdU16String(module.AlertTitle));
     Text1->setPlainText(QString::fromStdU16String(module.AlertMessage));
     l1->setText(QStringLiteral("0"));
+
+    keysAcceptedFrom_ = clock_() + kKeysIgnoredFor;
+    FormWindow* window = Window();
+    window->setAccessibleDescription(Text1->toPlainText());
+    // Once it is on screen.
+    QTimer::singleShot(0, window, [window] { AnnounceAlert(*window); });
 }
 
 void Form2::Timer1_Timer() {
@@ -50,6 +75,13 @@ void Form2::Form_Click() {
 void Form2::Text1_Click() {
     Unload();
     host_.Show<Form1>();
+}
+
+// Escape, Return and Enter dismiss the alert as a click on the message does.
+void Form2::Form_KeyDown() {
+    if (clock_() >= keysAcceptedFrom_) {
+        Text1_Click();
+    }
 }
 
 // Closing the alert from the desktop is clicking it away: the main window comes back instead of

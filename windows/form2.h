@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 #include "windows/form.h"
 
 class QLabel;
@@ -9,7 +12,18 @@ class QTextEdit;
 // colour and a beep every 600 ms until the user clicks it away.
 class Form2 : public Form {
 public:
+    // Milliseconds on a monotonic clock.
+    using MonotonicClock = std::function<std::chrono::milliseconds()>;
+
+    // Keys that arrive this soon after the alert opens do nothing: they were meant for another
+    // window, and the alert must not go away unseen.
+    static constexpr std::chrono::milliseconds kKeysIgnoredFor{1000};
+
     explicit Form2(WindowHost& host);
+
+    // The clock that measures how long the alert has been open; by default the system's
+    // monotonic clock.
+    void SetClock(MonotonicClock clock) { clock_ = std::move(clock); }
 
 private:
     void Bind(FormWindow& window) override;
@@ -18,8 +32,12 @@ private:
     void Timer1_Timer();
     void Form_Click();
     void Text1_Click();
+    void Form_KeyDown();
 
     QTextEdit* Text1 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* l1 = nullptr;  // the blink cycle's tick counter, never shown
+
+    MonotonicClock clock_;
+    std::chrono::milliseconds keysAcceptedFrom_{};
 };

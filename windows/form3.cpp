@@ -1,11 +1,12 @@
 #include "windows/form3.h"
 
-#include <QLabel>
+#include <QShortcut>
 
 #include "assets/asset_loaders.h"
 #include "assets/maker_address.h"
 #include "windows/click_filter.h"
 #include "windows/form3_design.h"
+#include "windows/link_label.h"
 
 namespace {
 
@@ -17,10 +18,14 @@ constexpr int kMinimisedFocused = 2;
 Form3::Form3(WindowHost& host) : Form(host, kForm3Design) {}
 
 void Form3::Bind(FormWindow& window) {
-    auto* Label1 = window.Find<QLabel>("Label1");
+    auto* Label1 = window.Find<LinkLabel>("Label1");
     Label1->setCursor(LoadSpiderWebPointer(window.devicePixelRatioF()));
+    Label1->SetAddress(QLatin1String(kMakerAddress));
     On(new ClickFilter(Label1), &ClickFilter::clicked, &Form3::Label1_Click);
+    On(Label1, &LinkLabel::activated, &Form3::Label1_Click);
     On(&window, &FormWindow::backgroundClicked, &Form3::Form_Click);
+    // Escape closes the window as a click beside the link does.
+    On(new QShortcut(Qt::Key_Escape, &window), &QShortcut::activated, &Form3::Form_Click);
 }
 
 void Form3::Label1_Click() {

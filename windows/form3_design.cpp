@@ -11,6 +11,8 @@ constexpr std::array kControls{
     ControlDesign{.name = "Label1",
                   .kind = ControlKind::Label,
                   .bounds = {240, 2520, 3975, 495},
+                  .flags = Link,
+                  .tabIndex = 0,
                   .accessibleName = "صفحة الويب"},
 };
 
@@ -21,6 +23,10 @@ const WindowDesign kForm3Design{
     .clientWidth = 4515,
     .clientHeight = 3000,
     .title = "Form3",
+    .accessibleName = "حول تذكير",
+    .accessibleDescription =
+        "صورة بنفسجية كُتب فيها «فريق تذكير» بخط عربي لامع، وتحته "
+        "«((تذكير))»، وفي أسفلها عنوان موقع الويب",
     .picture = AssetPaths::AboutPicture,
     .controls = kControls,
 };

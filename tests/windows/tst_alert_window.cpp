@@ -1,6 +1,8 @@
 #include "window_test.h"
 #include "windows/qt_color.h"
 
+#include <chrono>
+
 namespace {
 
 // Fires a reminder with this message at once; whether the alert opened.
@@ -31,6 +33,9 @@ private slots:
     void timeKeepsAdvancing();
     void clickAway_data();
     void clickAway();
+    void keysDismissAfterTheFirstSecond_data();
+    void keysDismissAfterTheFirstSecond();
+    void keysInTheFirstSecondAreIgnored();
     void labelClicksDoNothing();
     void eachReminderStartsFresh();
 };
@@ -118,6 +123,49 @@ void AlertWindowTest::clickAway() {
     QVERIFY(program.MainVisible());
     QCOMPARE(program.services.beeps, 1);
     QVERIFY(!program.services.ended);
+}
+
+void AlertWindowTest::keysDismissAfterTheFirstSecond_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Escape") << Qt::Key_Escape;
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+}
+
+// The keys do what a click on the message does, once the alert has been open for a second by
+// the window's monotonic clock, here a clock the test moves.
+void AlertWindowTest::keysDismissAfterTheFirstSecond() {
+    QFETCH(Qt::Key, key);
+
+    ProgramUnderTest program;
+    std::chrono::milliseconds now{5000};
+    program.host.Instance<Form2>().SetClock([&now] { return now; });
+    Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد"));
+    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
+    QCOMPARE(QApplication::focusWidget(), program.AlertMessage());
+
+    now += Form2::kKeysIgnoredFor - std::chrono::milliseconds(1);
+    QTest::keyClick(program.AlertMessage(), key);
+    QVERIFY(program.AlertLoaded());
+
+    now += std::chrono::milliseconds(1);
+    QTest::keyClick(program.AlertMessage(), key);
+    QVERIFY(!program.AlertLoaded());
+    QVERIFY(program.MainVisible());
+    QCOMPARE(program.services.beeps, 1);
+    QVERIFY(!program.services.ended);
+}
+
+// Someone typing in another window as the alert opens does not send it away unseen.
+void AlertWindowTest::keysInTheFirstSecondAreIgnored() {
+    ProgramUnderTest program;
+    Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد"));
+    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(program.AlertMessage(), key);
+    }
+    QVERIFY(program.AlertLoaded());
+    QVERIFY(!program.MainVisible());
 }
 
 void AlertWindowTest::labelClicksDoNothing() {

@@ -1,0 +1,219 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+#include "assets/maker_address.h"
+#include "window_test.h"
+#include "windows/link_label.h"
+
+// What a screen reader learns of the windows through Qt's accessibility interfaces.
+
+namespace {
+
+QAccessibleInterface* Interface(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    Q_ASSERT(iface);
+    return iface;
+}
+
+void Fire(ProgramUnderTest& program, const QString& message) {
+    program.Arm(QStringLiteral("09:00:01"), message);
+    program.services.clockText = QStringLiteral("09:00:01");
+    QTRY_VERIFY(program.AlertLoaded());
+}
+
+// Runs one tick of the main window's clock, with the real timer held still.
+void TickClock(ProgramUnderTest& program) {
+    auto* timer = program.Window<Form1>()->Find<QTimer>("Timer1");
+    timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout");
+}
+
+using Boundary = QAccessible::TextBoundaryType;
+constexpr Boundary kBoundaries[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
+                                    QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                    QAccessible::LineBoundary,     QAccessible::NoBoundary};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextQueryAnswers_data();
+    void everyTextQueryAnswers();
+    void wordAtTheEndIsTheLastWord();
+    void windowsHaveRolesAndNames();
+    void clockSaysItsTime();
+    void labelsNameTheirBoxes();
+    void alertIsAnAlert();
+    void linkIsALink();
+};
+
+void AccessibilityTest::everyTextQueryAnswers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a time") << "09:00:00";
+    QTest::newRow("a time and a blank") << "09:00:00 ";
+    QTest::newRow("one blank, as the time box starts") << " ";
+    QTest::newRow("nothing") << "";
+    QTest::newRow("Arabic sentences") << "موعد الفريق. لا تتأخر!";
+    QTest::newRow("several lines") << "سطر أول\nسطر ثان.\n";
+}
+
+// Every text box of the three windows answers every offset from 0 to the end, for every
+// boundary, with a piece of its text. A query that loops for ever stops the test at QtTest's
+// function time limit (QTEST_FUNCTION_TIMEOUT).
+void AccessibilityTest::everyTextQueryAnswers() {
+    QFETCH(QString, text);
+
+    ProgramUnderTest program;
+    Fire(program, QStringLiteral("موعد"));
+    program.AlertMessage()->setPlainText(text);
+    program.TimeBox()->setText(text);
+    program.MessageBox()->setPlainText(text);
+    program.Main<QLineEdit>("Text3")->setText(text);
+    QObject* boxes[] = {program.TimeBox(), program.MessageBox(), program.Main<QLineEdit>("Text3"),
+                        program.AlertMessage()};
+    using Query = QString (QAccessibleTextInterface::*)(int, Boundary, int*, int*) const;
+    const Query queries[] = {&QAccessibleTextInterface::textBeforeOffset,
+                             &QAccessibleTextInterface::textAtOffset,
+                             &QAccessibleTextInterface::textAfterOffset};
+
+    for (QObject* box : boxes) {
+        QAccessibleTextInterface* textInterface = Interface(box)->textInterface();
+        QVERIFY(textInterface);
+        const int count = textInterface->characterCount();
+        QCOMPARE(count, text.size());
+        for (int offset = 0; offset <= count; ++offset) {
+            for (const Boundary boundary : kBoundaries) {
+                for (const Query query : queries) {
+                    int start = -3;
+                    int end = -3;
+                    const QString answer = (textInterface->*query)(offset, boundary, &start, &end);
+                    const QString where = QStringLiteral("%1 at %2, boundary %3: %4 to %5")
+                                              .arg(box->objectName())
+                                              .arg(offset)
+                                              .arg(boundary)
+                                              .arg(start)
+                                              .arg(end);
+                    QVERIFY2(start >= -1 && end >= start && end <= count, qPrintable(where));
+                    if (start >= 0) {
+                        QVERIFY2(answer == textInterface->text(start, end), qPrintable(where));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// With the caret at the end, the word at it is the word that ends there, in either kind of box.
+void AccessibilityTest::wordAtTheEndIsTheLastWord() {
+    ProgramUnderTest program;
+    program.TimeBox()->setText(QStringLiteral("09:30:00"));
+    program.MessageBox()->setPlainText(QStringLiteral("09:30:00"));
+    for (QObject* box :
+         {static_cast<QObject*>(program.TimeBox()), static_cast<QObject*>(program.MessageBox())}) {
+        int start = -3;
+        int end = -3;
+        const QString word = Interface(box)->textInterface()->textAtOffset(
+            8, QAccessible::WordBoundary, &start, &end);
+        QCOMPARE(word, QStringLiteral("00"));
+        QCOMPARE(start, 6);
+        QCOMPARE(end, 8);
+    }
+}
+
+void AccessibilityTest::windowsHaveRolesAndNames() {
+    ProgramUnderTest program;
+    QAccessibleInterface* main = Interface(program.Window<Form1>());
+    QCOMPARE(main->role(), QAccessible::Window);
+    QCOMPARE(main->text(QAccessible::Name), QStringLiteral(" تذكيرك بمواعيدك "));
+
+    QTest::mouseClick(program.Button("Command3"), Qt::LeftButton);
+    QAccessibleInterface* about = Interface(program.Window<Form3>());
+    QCOMPARE(about->role(), QAccessible::Window);
+    QCOMPARE(about->text(QAccessible::Name), QStringLiteral("حول تذكير"));
+    QVERIFY(about->text(QAccessible::Description).contains(QStringLiteral("فريق تذكير")));
+    QCOMPARE(program.Window<Form3>()->windowTitle(), QStringLiteral("Form3"));
+
+    QCOMPARE(Interface(program.TimeBox())->text(QAccessible::Name),
+             QStringLiteral("الوقت المطلوب"));
+    QCOMPARE(Interface(program.Button("Command1"))->text(QAccessible::Name),
+             QStringLiteral("تشغيل المؤقت"));
+}
+
+// The clock's name is its time, so that a screen reader reads the time; the label tells
+// screen readers of a new name only when the time changes (checked with a real screen reader's
+// client in tests/system/screen_reader.sh).
+void AccessibilityTest::clockSaysItsTime() {
+    ProgramUnderTest program;
+    QAccessibleInterface* clock = Interface(program.Clock());
+    for (const char* time : {"09:00:01", "09:00:02"}) {
+        program.services.clockText = QLatin1String(time);
+        TickClock(program);
+        QCOMPARE(clock->text(QAccessible::Name), QLatin1String(time));
+        QCOMPARE(clock->text(QAccessible::Description), QStringLiteral("الساعة"));
+    }
+}
+
+void AccessibilityTest::labelsNameTheirBoxes() {
+    ProgramUnderTest program;
+    Fire(program, QStringLiteral("موعد"));
+    const struct {
+        QWidget* label;
+        QWidget* control;
+    } pairs[] = {
+        {program.Main<QLabel>("Label2"), program.TimeBox()},
+        {program.Main<QLabel>("Label3"), program.MessageBox()},
+        {program.Main<QLabel>("Label4"), program.Main<QLineEdit>("Text3")},
+        {program.Main<QLabel>("Label5"), program.Clock()},
+        {program.Alert<QLabel>("Label2"), program.Alert<QLabel>("Label3")},
+    };
+    for (const auto& [label, control] : pairs) {
+        QCOMPARE(static_cast<QLabel*>(label)->buddy(), control);
+        const auto labelledBy = Interface(control)->relations(QAccessible::Label);
+        QVERIFY2(std::ranges::any_of(
+                     labelledBy,
+                     [&](const auto& relation) { return relation.first->object() == label; }),
+                 qPrintable(control->objectName()));
+    }
+}
+
+// The alert is named by its title and describes its message, which a screen reader speaks when
+// an alert opens.
+void AccessibilityTest::alertIsAnAlert() {
+    ProgramUnderTest program;
+    Fire(program, QStringLiteral("اجتماع الفريق"));
+    FormWindow* alert = program.Window<Form2>();
+    QAccessibleInterface* window = Interface(alert);
+    QCOMPARE(window->role(), QAccessible::AlertMessage);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("إنتبــه   ...  حـان الآن موعــد"));
+    QCOMPARE(window->text(QAccessible::Description), QStringLiteral("اجتماع الفريق"));
+
+    auto* time = program.Alert<QLabel>("Label3");
+    QCOMPARE(Interface(time)->text(QAccessible::Name), QStringLiteral("09:00:01"));
+}
+
+void AccessibilityTest::linkIsALink() {
+    ProgramUnderTest program;
+    QTest::mouseClick(program.Button("Command3"), Qt::LeftButton);
+    auto* link = program.About<LinkLabel>("Label1");
+    QAccessibleInterface* iface = Interface(link);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("صفحة الويب"));
+    QCOMPARE(iface->text(QAccessible::Value), QLatin1String(kMakerAddress));
+    QCOMPARE(iface->text(QAccessible::Description), QLatin1String(kMakerAddress));
+    QVERIFY(iface->state().focusable);
+    QVERIFY(iface->state().linked);
+
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().front(), QAccessibleActionInterface::pressAction());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(program.services.commands.size(), 1u);
+    QCOMPARE(program.services.commands.front().commandLine,
+             QStringLiteral("start ") + QLatin1String(kMakerAddress));
+    QVERIFY(program.Window<Form3>()->isVisible());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

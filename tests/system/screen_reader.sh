@@ -4,12 +4,13 @@
 # (screen_reader.py) and used with the keyboard alone: names and roles, the clock's time, the
 # Arabic «موافق», the word queries, a reminder armed, its alert read and dismissed, the about
 # window and its link.
-#   screen_reader.sh PROGRAM
+#   screen_reader.sh PROGRAM MAKER_ADDRESS
 set -euo pipefail
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${TADHKIR_PRIVATE_BUS:-}" ]]; then
     TADHKIR_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 program=$(realpath "$1")
+address=$2
 reader() { timeout 30 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; }
 source "$(dirname "$0")/x_session.sh"
 start_x_server
@@ -75,9 +76,9 @@ step "alert read as an alert and dismissed with Escape"
 # Escape in the main window opens the about window; its link opens the page; Escape closes it.
 xdotool windowfocus --sync "$main" key Escape
 about=$(await_window '^Form3$' 5) || fail "Escape did not open the about window"
-reader about "http://tadhkir.example.org" || fail "the about window as a screen reader reads it"
+reader about "$address" || fail "the about window as a screen reader reads it"
 for _ in $(seq 50); do [[ -s "$work/opened" ]] && break; sleep 0.1; done
-[[ "$(cat "$work/opened" 2>/dev/null)" == "http://tadhkir.example.org" ]] ||
+[[ "$(cat "$work/opened" 2>/dev/null)" == "$address" ]] ||
     fail "the link's action opened: $(cat "$work/opened" 2>/dev/null)"
 xdotool windowfocus --sync "$about" key Return
 for _ in $(seq 50); do [[ $(wc -l <"$work/opened") == 2 ]] && break; sleep 0.1; done

@@ -18,14 +18,9 @@ QAccessibleInterface* Interface(QObject* object) {
 void Fire(ProgramUnderTest& program, const QString& message) {
     program.Arm(QStringLiteral("09:00:01"), message);
     program.services.clockText = QStringLiteral("09:00:01");
-    QTRY_VERIFY(program.AlertLoaded());
-}
-
-// Runs one tick of the main window's clock, with the real timer held still.
-void TickClock(ProgramUnderTest& program) {
-    auto* timer = program.Window<Form1>()->Find<QTimer>("Timer1");
-    timer->stop();
-    QMetaObject::invokeMethod(timer, "timeout");
+    program.TickMain("Timer1");
+    program.TickMain("Timer2");
+    QVERIFY(program.AlertLoaded());
 }
 
 using Boundary = QAccessible::TextBoundaryType;
@@ -149,7 +144,7 @@ void AccessibilityTest::clockSaysItsTime() {
     QAccessibleInterface* clock = Interface(program.Clock());
     for (const char* time : {"09:00:01", "09:00:02"}) {
         program.services.clockText = QLatin1String(time);
-        TickClock(program);
+        program.TickMain("Timer1");
         QCOMPARE(clock->text(QAccessible::Name), QLatin1String(time));
         QCOMPARE(clock->text(QAccessible::Description), QStringLiteral("الساعة"));
     }

@@ -140,7 +140,7 @@ void AlertWindowTest::keysDismissAfterTheFirstSecond() {
     ProgramUnderTest program;
     std::chrono::milliseconds now{5000};
     program.host.Instance<Form2>().SetClock([&now] { return now; });
-    Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد"));
+    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
     QCOMPARE(QApplication::focusWidget(), program.AlertMessage());
 
@@ -159,7 +159,7 @@ void AlertWindowTest::keysDismissAfterTheFirstSecond() {
 // Someone typing in another window as the alert opens does not send it away unseen.
 void AlertWindowTest::keysInTheFirstSecondAreIgnored() {
     ProgramUnderTest program;
-    Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد"));
+    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter, Qt::Key_Space}) {
         QTest::keyClick(program.AlertMessage(), key);

@@ -37,6 +37,7 @@ private slots:
     void everyTextQueryAnswers_data();
     void everyTextQueryAnswers();
     void wordAtTheEndIsTheLastWord();
+    void charactersHaveTheirPlaceOnScreen();
     void windowsHaveRolesAndNames();
     void clockSaysItsTime();
     void labelsNameTheirBoxes();
@@ -114,6 +115,27 @@ void AccessibilityTest::wordAtTheEndIsTheLastWord() {
         QCOMPARE(word, QStringLiteral("00"));
         QCOMPARE(start, 6);
         QCOMPARE(end, 8);
+    }
+}
+
+// A screen reader's magnifier and mouse review find each character of the time box where it is
+// drawn, and the character under a point.
+void AccessibilityTest::charactersHaveTheirPlaceOnScreen() {
+    ProgramUnderTest program;
+    QLineEdit* box = program.TimeBox();
+    box->setText(QStringLiteral("09:30:00"));
+    box->grab();  // where the text lies is settled as the box is drawn
+    const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    QAccessibleTextInterface* text = Interface(box)->textInterface();
+    int left = boxOnScreen.left();
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect character = text->characterRect(offset);
+        QVERIFY(!character.isEmpty());
+        QVERIFY(boxOnScreen.contains(character));
+        QVERIFY(character.left() >= left);  // digits run left to right
+        left = character.right();
+        const QPoint nearItsLeft(character.left() + character.width() / 4, character.center().y());
+        QCOMPARE(text->offsetAtPoint(nearItsLeft), offset);
     }
 }
 

@@ -55,7 +55,10 @@ step "message box read with its Arabic button"
 # A reminder a few seconds ahead, armed from the keyboard; the focus is back in the message box.
 due=$(reader due-time)
 message='موعد الفريق'
-xdotool windowfocus --sync "$main" type --delay 20 "$message"
+# xdotool maps Arabic letters to spare keys as it types, and the first one may arrive before the
+# program has learnt the new map: a throwaway letter, typed or lost, then taken back.
+xdotool windowfocus --sync "$main" type --delay 20 "م"
+xdotool key BackSpace type --delay 20 "$message"
 xdotool key --delay 50 Tab ctrl+a
 xdotool type --delay 20 "$due"
 xdotool key --delay 50 Tab space

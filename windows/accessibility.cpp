@@ -9,12 +9,16 @@
 
 namespace {
 
-// A program window in the role its design gives it.
+// A program window in the role its design gives it, read when asked: the interface may be made
+// before the design is applied.
 class WindowInterface : public QAccessibleWidget {
 public:
-    explicit WindowInterface(FormWindow* window)
-        : QAccessibleWidget(window, static_cast<QAccessible::Role>(
-                                        window->property(kAccessibleRoleProperty).toInt())) {}
+    explicit WindowInterface(FormWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        const QVariant role = widget()->property(kAccessibleRoleProperty);
+        return role.isValid() ? static_cast<QAccessible::Role>(role.toInt()) : QAccessible::Window;
+    }
 };
 
 // A link: its address, and a press action that opens it as a click does.

@@ -44,8 +44,12 @@ void DesktopServices::ShowMessage(const QString& text, const QString& title, uns
     box.setLayoutDirection(Qt::RightToLeft);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
     if ((flags & kMessageRightAligned) != 0) {
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // QMessageBox has no accessor for its text's label: it is the label that shows the text.
+        // Right means the right edge whatever the text's direction, hence absolute.
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+            }
         }
     }
     box.exec();

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/desktop_services.h"
@@ -28,16 +29,39 @@ void MessageBoxTest::initTestCase() {
     QVERIFY2(InstallArabicQtTranslation(*qApp), "qtbase_ar.qm is missing (qt6-translations-l10n)");
 }
 
+// The rightmost column with ink in the rows of `image` from `top` to `bottom`, or -1.
+int RightmostInk(const QImage& image, int top, int bottom) {
+    const QRgb background = image.pixel(0, 0);
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = top; y < bottom; ++y) {
+            if (image.pixel(x, y) != background) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
 void MessageBoxTest::readsRightToLeftInArabic() {
     DesktopServices services(QLocale::c());
+    // A long line over a short one: right-aligned, both end at the label's right edge.
+    const QString text =
+        QStringLiteral("تعذّر فتح الصفحة، تأكّد من وجود متصفح ويب على الجهاز\nثم أعد المحاولة");
     QString button;
     Qt::LayoutDirection direction = Qt::LeftToRight;
-    Qt::Alignment alignment;
+    int longLineEnd = -1;
+    int shortLineEnd = -1;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         direction = box->layoutDirection();
-        alignment = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->alignment();
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                const QImage image = label->grab().toImage();
+                longLineEnd = RightmostInk(image, 0, image.height() / 2);
+                shortLineEnd = RightmostInk(image, image.height() / 2, image.height());
+            }
+        }
         button = box->button(QMessageBox::Ok)->text();
         const QString shot = qEnvironmentVariable("TADHKIR_SHOT_DIR");
         if (!shot.isEmpty()) {
@@ -45,11 +69,13 @@ void MessageBoxTest::readsRightToLeftInArabic() {
         }
         box->button(QMessageBox::Ok)->click();
     });
-    services.ShowMessage(QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب"), kNoticeTitle,
-                         kNoticeFlags);
+    services.ShowMessage(text, kNoticeTitle, kNoticeFlags);
     QCOMPARE(button, QStringLiteral("موافق"));
     QCOMPARE(direction, Qt::RightToLeft);
-    QVERIFY(alignment.testFlag(Qt::AlignRight));
+    QVERIFY(longLineEnd > 0);
+    QVERIFY2(
+        std::abs(longLineEnd - shortLineEnd) <= 2,
+        qPrintable(QStringLiteral("lines end at %1 and %2").arg(longLineEnd).arg(shortLineEnd)));
 }
 
 // The text boxes' own menu (undo, copy, paste, select all…) comes from Qt's translation.

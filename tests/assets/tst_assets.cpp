@@ -364,9 +364,26 @@ void AssetsTest::pointerHotSpotIsOnTheWeb() {
     const QImage image = pointer.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), QSize(imageSize, imageSize));
     QCOMPARE(pointer.pixmap().deviceIndependentSize(), QSizeF(32, 32));
-    QCOMPARE(pointer.hotSpot(), QPoint(AssetPaths::SpiderWebHotSpotX * imageSize / 32,
-                                       AssetPaths::SpiderWebHotSpotY * imageSize / 32));
-    // The web's centre, where all threads meet, is opaque.
+
+    // The web is the light part of the picture (the spider hanging from it is black); the hot
+    // spot is its centre, found in the picture itself, to within a pixel of the 32 pixel grid.
+    QRect web;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 128 && qGray(pixel) > 128) {
+                web |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const QPointF offCentre = QRectF(web).center() - QPointF(pointer.hotSpot()) - QPointF(.5, .5);
+    QVERIFY2(offCentre.manhattanLength() <= 2.0 * imageSize / 32,
+             qPrintable(QStringLiteral("hot spot %1,%2, web centre %3,%4")
+                            .arg(pointer.hotSpot().x())
+                            .arg(pointer.hotSpot().y())
+                            .arg(QRectF(web).center().x())
+                            .arg(QRectF(web).center().y())));
+    // Where all threads meet, the picture is opaque.
     QCOMPARE(qAlpha(image.pixel(pointer.hotSpot())), 255);
 }
 

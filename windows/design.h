@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QFlags>
 #include <QIcon>
 #include <optional>
 #include <span>
@@ -36,7 +37,7 @@ enum class ControlKind { Label, TextBox, CommandButton };
 enum class TextAlignment { Left, Right, Center };
 
 // Control flags; a control has none of them unless its design says so.
-enum ControlFlag : unsigned {
+enum class ControlFlag : unsigned {
     Invisible = 1u << 0,
     Disabled = 1u << 1,
     MultiLine = 1u << 2,
@@ -47,6 +48,8 @@ enum ControlFlag : unsigned {
     // Space as on a click.
     Link = 1u << 6,
 };
+Q_DECLARE_FLAGS(ControlFlags, ControlFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ControlFlags)
 
 struct ControlDesign {
     const char* name;
@@ -59,7 +62,7 @@ struct ControlDesign {
     std::optional<ColorValue> foreColor{};
     TextAlignment alignment = TextAlignment::Left;
     FontDesign font{};
-    unsigned flags = 0;
+    ControlFlags flags{};
     int tabIndex = -1;  // position in the keyboard order; -1 takes no focus
     // For screen readers. No name: the text is the name (labels, buttons), or the label whose
     // buddy the control is names it.

@@ -37,7 +37,7 @@ Qt::Alignment ToQt(TextAlignment alignment, bool rightToLeft) {
 }
 
 Qt::Alignment AlignmentOf(const ControlDesign& design) {
-    return ToQt(design.alignment, (design.flags & RightToLeft) != 0);
+    return ToQt(design.alignment, design.flags.testFlag(ControlFlag::RightToLeft));
 }
 
 QFont ToQFont(const FontDesign& design, const QFont& dialogFont) {
@@ -52,8 +52,8 @@ QFont ToQFont(const FontDesign& design, const QFont& dialogFont) {
 
 QWidget* CreateLabel(const ControlDesign& design, QWidget* parent) {
     const QString text = QString::fromUtf8(design.text);
-    auto* label =
-        (design.flags & Link) != 0 ? new LinkLabel(text, parent) : new QLabel(text, parent);
+    auto* label = design.flags.testFlag(ControlFlag::Link) ? new LinkLabel(text, parent)
+                                                           : new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(AlignmentOf(design));
     return label;
@@ -61,10 +61,10 @@ QWidget* CreateLabel(const ControlDesign& design, QWidget* parent) {
 
 QWidget* CreateTextBox(const ControlDesign& design, QWidget* parent) {
     const QString text = QString::fromUtf8(design.text);
-    if ((design.flags & MultiLine) == 0) {
+    if (!design.flags.testFlag(ControlFlag::MultiLine)) {
         auto* line = new QLineEdit(text, parent);
         line->setAlignment(AlignmentOf(design));
-        line->setReadOnly((design.flags & ReadOnly) != 0);
+        line->setReadOnly(design.flags.testFlag(ControlFlag::ReadOnly));
         return line;
     }
     auto* box = new QTextEdit(parent);
@@ -73,11 +73,12 @@ QWidget* CreateTextBox(const ControlDesign& design, QWidget* parent) {
     // Tab moves on to the next control, as in every other box of the window.
     box->setTabChangesFocus(true);
     box->setPlainText(text);
-    box->setReadOnly((design.flags & ReadOnly) != 0);
+    box->setReadOnly(design.flags.testFlag(ControlFlag::ReadOnly));
     box->setLineWrapMode(QTextEdit::WidgetWidth);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setVerticalScrollBarPolicy(
-        (design.flags & VerticalScrollBar) != 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(design.flags.testFlag(ControlFlag::VerticalScrollBar)
+                                        ? Qt::ScrollBarAlwaysOn
+                                        : Qt::ScrollBarAlwaysOff);
     QTextOption option = box->document()->defaultTextOption();
     option.setAlignment(AlignmentOf(design) & Qt::AlignHorizontal_Mask);
     box->document()->setDefaultTextOption(option);
@@ -100,16 +101,16 @@ void ApplyDesign(const ControlDesign& design, QWidget& control, const QFont& dia
     control.setObjectName(QLatin1String(design.name));
     control.setGeometry(ToPixels(design.bounds));
     control.setFont(ToQFont(design.font, dialogFont));
-    control.setLayoutDirection((design.flags & RightToLeft) != 0 ? Qt::RightToLeft
-                                                                 : Qt::LeftToRight);
+    control.setLayoutDirection(design.flags.testFlag(ControlFlag::RightToLeft) ? Qt::RightToLeft
+                                                                               : Qt::LeftToRight);
     if (design.accessibleName != nullptr) {
         control.setAccessibleName(QString::fromUtf8(design.accessibleName));
     }
     if (design.accessibleDescription != nullptr) {
         control.setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
     }
-    control.setVisible((design.flags & Invisible) == 0);
-    control.setEnabled((design.flags & Disabled) == 0);
+    control.setVisible(!design.flags.testFlag(ControlFlag::Invisible));
+    control.setEnabled(!design.flags.testFlag(ControlFlag::Disabled));
     control.setFocusPolicy(design.tabIndex < 0 ? Qt::NoFocus : Qt::StrongFocus);
     if (design.backColor) {
         SetBackColor(control, *design.backColor);

@@ -11,7 +11,7 @@ constexpr std::array kControls{
     ControlDesign{.name = "Label1",
                   .kind = ControlKind::Label,
                   .bounds = {240, 2520, 3975, 495},
-                  .flags = Link,
+                  .flags = ControlFlag::Link,
                   .tabIndex = 0,
                   .accessibleName = "صفحة الويب"},
 };

@@ -80,6 +80,9 @@ void Form1::Timer2_Timer() {
 void Form1::Command1_Click() {
     const QString message = Text2->toPlainText();
     Module1& module = host_.Module();
+    // The window can be back while a reminder waits (from the tray); if this start is refused,
+    // that reminder goes on with its own message and title.
+    const Module1 waiting = module;
     module.AlertMessage = message.toStdU16String();
     module.AlertTitle = Text3->text().toStdU16String();
 
@@ -88,8 +91,12 @@ void Form1::Command1_Click() {
     const std::optional<int> timeSecond = services.ReadClockText(time);
     const std::optional<int> clockSecond =
         ClockMoment ? std::optional(ClockMoment->second) : std::nullopt;
-    switch (CheckArming(TextView(message), TextView(time), TextView(StartTimeText), timeSecond,
-                        clockSecond)) {
+    const ArmOutcome outcome = CheckArming(TextView(message), TextView(time),
+                                           TextView(StartTimeText), timeSecond, clockSecond);
+    if (outcome != ArmOutcome::Accepted && Armed == 1) {
+        module = waiting;
+    }
+    switch (outcome) {
         case ArmOutcome::MessageMissing:
             services.ShowMessage(kMessageMissing, kNoticeTitle, kNoticeFlags);
             Text2->setFocus();

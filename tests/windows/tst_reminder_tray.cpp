@@ -21,6 +21,7 @@ private slots:
     void menuReadsRightToLeft();
     void menuEntriesStandFlushRight();
     void clickBringsTheWindowBackWhileTheReminderWaits();
+    void refusedStartKeepsTheWaitingReminder();
     void menuEntries_data();
     void menuEntries();
 };
@@ -126,6 +127,24 @@ void ReminderTrayTest::clickBringsTheWindowBackWhileTheReminderWaits() {
     QTRY_VERIFY(program.AlertLoaded());
     QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("موعد آخر"));
     QVERIFY(!Tray(program).IsShown());
+}
+
+// Brought back from the tray, the window takes a new reminder that is refused: the one that waits
+// fires as it was set, with its own message.
+void ReminderTrayTest::refusedStartKeepsTheWaitingReminder() {
+    ProgramUnderTest program;
+    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("الموعد الأول"));
+    emit TrayIcon(program).activated(QSystemTrayIcon::Trigger);
+    QVERIFY(program.MainVisible());
+
+    program.Arm(QStringLiteral("08:00:00"), QStringLiteral("موعد مرفوض"));
+    QCOMPARE(program.services.messages.size(), 1u);
+    QVERIFY(Tray(program).IsShown());
+
+    program.services.clockText = QStringLiteral("09:00:05");
+    program.TickMain("Timer2");
+    QVERIFY(program.AlertLoaded());
+    QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("الموعد الأول"));
 }
 
 void ReminderTrayTest::menuEntries_data() {

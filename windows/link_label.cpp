@@ -12,7 +12,8 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    const QRectF mark = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    // The link area reaches a pixel past the window's bottom edge: the mark stays in sight.
+    const QRectF mark = QRectF(visibleRegion().boundingRect()).adjusted(1.5, 1.5, -1.5, -1.5);
     painter.setPen(QPen(QColor(0x26, 0x00, 0x2B), 3));
     painter.drawRoundedRect(mark, 3, 3);
     painter.setPen(QPen(Qt::white, 1, Qt::DashLine));

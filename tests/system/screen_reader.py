@@ -121,6 +121,14 @@ def due_time():
     print((now + timedelta(seconds=4)).strftime("%H:%M:%S"))
 
 
+def typed_message():
+    """What the main window's message box holds, as a screen reader reads it."""
+    box = await_object("message box", lambda node: node.getRole() == pyatspi.ROLE_TEXT
+                       and node.name == "رسالة التنبيه"
+                       and node.getState().contains(pyatspi.STATE_SHOWING))
+    print(box.queryText().getText(0, -1))
+
+
 def message_box():
     button = await_object("«موافق» button", role_named(pyatspi.ROLE_PUSH_BUTTON, "موافق"))
     print(f"message box button «{button.name}»")
@@ -153,6 +161,7 @@ STEPS = {
     "clock-events": clock_events,
     "word-queries": word_queries,
     "due-time": due_time,
+    "typed-message": typed_message,
     "message-box": message_box,
     "alert": alert,
     "about": about,

@@ -53,12 +53,12 @@ await_gone '^إنتبه$' 10 || fail "the message box did not close"
 step "message box read with its Arabic button"
 
 # A reminder a few seconds ahead, armed from the keyboard; the focus is back in the message box.
+# xdotool maps Arabic letters to spare keys as it types, and under load a letter may arrive before
+# the program has learnt the new map and be lost: the alert must say what the box came to hold.
+xdotool windowfocus --sync "$main" type --delay 20 "موعد الفريق"
+message=$(reader typed-message) || fail "the message box as a screen reader reads it"
+[[ -n "$message" ]] || fail "nothing of the message reached the message box"
 due=$(reader due-time)
-message='موعد الفريق'
-# xdotool maps Arabic letters to spare keys as it types, and the first one may arrive before the
-# program has learnt the new map: a throwaway letter, typed or lost, then taken back.
-xdotool windowfocus --sync "$main" type --delay 20 "م"
-xdotool key BackSpace type --delay 20 "$message"
 xdotool key --delay 50 Tab ctrl+a
 xdotool type --delay 20 "$due"
 xdotool key --delay 50 Tab space

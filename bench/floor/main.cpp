@@ -119,11 +119,13 @@ int main(int argc, char* argv[]) {
     clock->setEnabled(false);
     AddLabel(window, QStringLiteral("أدخل الوقت المطلوب "), {160, 80, 185, 25}, small);
     AddTimeBox(window);
-    AddLabel(window, QStringLiteral("أكتب رسالتك المراد عرضها للتنبيه"), {152, 144, 193, 25}, large);
+    AddLabel(window, QStringLiteral("أكتب رسالتك المراد عرضها للتنبيه"), {152, 144, 193, 25},
+             large);
     AddMessageBox(window)->setFocus();
     AddButton(window, QStringLiteral("خــــروج"), {24, 288, 49, 17});
     AddButton(window, QStringLiteral("تشغيل المؤقت"), {80, 288, 81, 17});
-    AddButton(window, QStringLiteral("حول"), {168, 288, 57, 17})->setLayoutDirection(Qt::RightToLeft);
+    AddButton(window, QStringLiteral("حول"), {168, 288, 57, 17})
+        ->setLayoutDirection(Qt::RightToLeft);
     // The program keeps two hidden controls on this window as well.
     AddLabel(window, QStringLiteral("عنوان الموعـد"), {536, 256, 89, 25}, large)->hide();
     auto* title = new QLineEdit(QStringLiteral("إنتبــه   ...  حـان الآن موعــد"), &window);

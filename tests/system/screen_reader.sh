@@ -6,14 +6,12 @@
 # window and its link.
 #   screen_reader.sh PROGRAM MAKER_ADDRESS
 set -euo pipefail
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${TADHKIR_PRIVATE_BUS:-}" ]]; then
-    TADHKIR_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 program=$(realpath "$1")
 address=$2
 reader() { timeout 30 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; }
 source "$(dirname "$0")/x_session.sh"
 start_x_server
+start_session_bus
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
 for _ in $(seq 100); do

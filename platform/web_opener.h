@@ -11,7 +11,7 @@ class WebOpener : public QObject {
     Q_OBJECT
 
 public:
-    explicit WebOpener(QString program = QStringLiteral("xdg-open"));
+    explicit WebOpener(QString program);
 
     void Open(const QUrl& address);
 

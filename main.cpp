@@ -26,8 +26,11 @@ int main(int argc, char* argv[]) {
 
     DesktopServices services;
     WindowHost host(services);
+    const auto showMainWindow = [&host] {
+        host.RunHandler([&host] { host.Show<Form1>(); });
+    };
     // One program per session: a second start brings the first forward and ends.
-    SessionPresence presence([&host] { host.RunHandler([&host] { host.Show<Form1>(); }); });
+    SessionPresence presence(showMainWindow);
     if (presence.TakeName() == SessionPresence::Claim::HeldElsewhere) {
         if (presence.ActivateHolder()) {
             return 0;
@@ -35,6 +38,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "tadhkir: the Tadhkir already running does not answer; starting anew\n");
     }
-    host.Start();
+    showMainWindow();
     return QApplication::exec();
 }

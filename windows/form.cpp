@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "windows/design_builder.h"
-#include "windows/placement.h"
+#include "toolkit/design_builder.h"
+#include "toolkit/placement.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void CentreOnPrimaryScreen(QWidget& window) {
 
 }  // namespace
 
-Form::Form(WindowHost& host, const WindowDesign& design) : host_(host), design_(design) {}
+Form::Form(HandlerGuard& guard, const WindowDesign& design) : guard_(guard), design_(design) {}
 
 Form::~Form() = default;
 
@@ -58,7 +58,7 @@ void Form::Unload() {
     // The handler that unloaded the window may still be running inside one of its controls, and
     // may open a modal box before it returns; deleteLater waits for it, nested loops included.
     window->deleteLater();
-    host_.FormUnloaded();
+    emit unloaded();
 }
 
 void Form::Form_CloseRequest() {

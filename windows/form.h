@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QObject>
 #include <memory>
 
-#include "windows/design.h"
-#include "windows/form_window.h"
-#include "windows/window_host.h"
+#include "toolkit/design.h"
+#include "toolkit/form_window.h"
+#include "windows/handler_guard.h"
 
 // One of the program's windows. The instance lives as long as the window host; its window and
 // controls exist only while it is loaded. It loads, shows, hides and unloads itself, and runs its
-// handlers under the host's guard.
-class Form {
+// handlers under the guard that ends the program on a failure.
+class Form : public QObject {
+    Q_OBJECT
+
 public:
-    Form(WindowHost& host, const WindowDesign& design);
+    Form(HandlerGuard& guard, const WindowDesign& design);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -29,6 +32,10 @@ public:
     // on: the widgets go once control is back in the event loop that ran the handler.
     void Unload();
 
+signals:
+    // The window has unloaded; the instance stays.
+    void unloaded();
+
 protected:
     // Takes the controls that the handlers use and connects them to their handlers.
     virtual void Bind(FormWindow& window) = 0;
@@ -42,11 +49,10 @@ protected:
     template <class Sender, class Signal, class Derived>
     void On(Sender* sender, Signal signal, void (Derived::*handler)());
 
-    WindowHost& host_;
-
 private:
     void Load();
 
+    HandlerGuard& guard_;
     const WindowDesign& design_;
     std::unique_ptr<FormWindow> window_;
 };
@@ -58,7 +64,7 @@ void Form::On(Sender* sender, Signal signal, void (Derived::*handler)()) {
     QObject::connect(sender, signal, window, [this, self, window, handler] {
         // An unloaded window lingers until its handler returns; it runs nothing more.
         if (window_.get() == window) {
-            host_.RunHandler([self, handler] { (self->*handler)(); });
+            guard_.Run([self, handler] { (self->*handler)(); });
         }
     });
 }

@@ -10,11 +10,12 @@
 
 #include "platform/notices.h"
 #include "reminder/reminder_engine.h"
+#include "toolkit/placement.h"
+#include "toolkit/text_view.h"
 #include "windows/form1_design.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
-#include "windows/placement.h"
-#include "windows/text_view.h"
+#include "windows/window_host.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ constexpr int kTopEdgeTwips = 200;
 
 }  // namespace
 
-Form1::Form1(WindowHost& host)
-    : Form(host, kForm1Design), tray_(host, *this, [this] { Armed = 0; }) {}
+Form1::Form1(WindowHost& host) : Form(host.Guard(), kForm1Design), host_(host) {}
 
 void Form1::Bind(FormWindow& window) {
     Label1 = window.Find<QLabel>("Label1");
@@ -44,6 +44,9 @@ void Form1::Bind(FormWindow& window) {
     On(window.Find<QPushButton>("Command1"), &QPushButton::clicked, &Form1::Command1_Click);
     On(window.Find<QPushButton>("Command2"), &QPushButton::clicked, &Form1::Command2_Click);
     On(Command3, &QPushButton::clicked, &Form1::Command3_Click);
+    On(&tray_, &ReminderTray::showWindowRequested, &Form1::Tray_ShowWindow);
+    On(&tray_, &ReminderTray::cancelRequested, &Form1::Tray_CancelReminder);
+    On(&tray_, &ReminderTray::exitRequested, &Form1::Command2_Click);
 
     // The about button is the window's cancel button. Enter stays with the boxes: the message
     // box takes several lines.
@@ -127,4 +130,15 @@ void Form1::Command2_Click() {
 
 void Form1::Command3_Click() {
     host_.Show<Form3>();
+}
+
+// The reminder keeps waiting; pressing start again sets it anew.
+void Form1::Tray_ShowWindow() {
+    Show();
+}
+
+void Form1::Tray_CancelReminder() {
+    Show();
+    Armed = 0;
+    tray_.Hide();
 }

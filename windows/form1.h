@@ -8,6 +8,7 @@
 #include "windows/form.h"
 #include "windows/reminder_tray.h"
 
+class WindowHost;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -28,6 +29,10 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Tray_ShowWindow();
+    void Tray_CancelReminder();
+
+    WindowHost& host_;
 
     // 1 while a reminder waits, 0 otherwise.
     std::int16_t Armed = 0;
@@ -40,7 +45,7 @@ private:
     // The clock text the time box started with; a reminder for it would be no reminder.
     QString StartTimeText;
     QString WindowTitle;
-    // Shown while a reminder waits; cancelling there disarms.
+    // Shown while a reminder waits.
     ReminderTray tray_;
 
     QLabel* Label1 = nullptr;

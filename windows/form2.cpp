@@ -7,11 +7,12 @@
 #include <QTimer>
 
 #include "reminder/blink_cycle.h"
-#include "windows/accessibility.h"
-#include "windows/click_filter.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/click_filter.h"
+#include "toolkit/qt_color.h"
 #include "windows/form1.h"
 #include "windows/form2_design.h"
-#include "windows/qt_color.h"
+#include "windows/window_host.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ std::chrono::milliseconds SinceProgramStart() {
 
 }  // namespace
 
-Form2::Form2(WindowHost& host) : Form(host, kForm2Design), clock_(SinceProgramStart) {}
+Form2::Form2(WindowHost& host)
+    : Form(host.Guard(), kForm2Design), host_(host), clock_(SinceProgramStart) {}
 
 void Form2::Bind(FormWindow& window) {
     Text1 = window.Find<QTextEdit>("Text1");

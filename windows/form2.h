@@ -5,6 +5,8 @@
 
 #include "windows/form.h"
 
+class WindowHost;
+
 class QLabel;
 class QTextEdit;
 
@@ -34,6 +36,7 @@ private:
     void Text1_Click();
     void Form_KeyDown();
 
+    WindowHost& host_;
     QTextEdit* Text1 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* l1 = nullptr;  // the blink cycle's tick counter, never shown

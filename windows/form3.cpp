@@ -4,9 +4,10 @@
 
 #include "assets/asset_loaders.h"
 #include "assets/maker_address.h"
-#include "windows/click_filter.h"
+#include "toolkit/click_filter.h"
+#include "toolkit/link_label.h"
 #include "windows/form3_design.h"
-#include "windows/link_label.h"
+#include "windows/window_host.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr int kMinimisedFocused = 2;
 
 }  // namespace
 
-Form3::Form3(WindowHost& host) : Form(host, kForm3Design) {}
+Form3::Form3(WindowHost& host) : Form(host.Guard(), kForm3Design), host_(host) {}
 
 void Form3::Bind(FormWindow& window) {
     auto* Label1 = window.Find<LinkLabel>("Label1");

@@ -1,5 +1,5 @@
 #pragma once
 
-#include "windows/design.h"
+#include "toolkit/design.h"
 
 extern const WindowDesign kForm3Design;

@@ -6,8 +6,6 @@
 #include <algorithm>
 
 #include "assets/asset_loaders.h"
-#include "windows/form.h"
-#include "windows/window_host.h"
 
 namespace {
 
@@ -39,22 +37,24 @@ public:
 
 }  // namespace
 
-ReminderTray::ReminderTray(WindowHost& host, Form& mainWindow, std::function<void()> cancel)
-    : host_(host), mainWindow_(mainWindow), cancel_(std::move(cancel)) {
+ReminderTray::ReminderTray() {
     menu_.setLayoutDirection(Qt::RightToLeft);
     auto* style = new MenuInItsOwnDirection;
     style->setParent(&menu_);
     menu_.setStyle(style);
-    OnAction(menu_.addAction(QStringLiteral("إظهار النافذة")), &ReminderTray::ShowWindow);
-    OnAction(menu_.addAction(QStringLiteral("إلغاء التذكير")), &ReminderTray::CancelReminder);
-    OnAction(menu_.addAction(QStringLiteral("خروج")), &ReminderTray::Exit);
+    connect(menu_.addAction(QStringLiteral("إظهار النافذة")), &QAction::triggered, this,
+            &ReminderTray::showWindowRequested);
+    connect(menu_.addAction(QStringLiteral("إلغاء التذكير")), &QAction::triggered, this,
+            &ReminderTray::cancelRequested);
+    connect(menu_.addAction(QStringLiteral("خروج")), &QAction::triggered, this,
+            &ReminderTray::exitRequested);
     icon_.setContextMenu(&menu_);
-    QObject::connect(&icon_, &QSystemTrayIcon::activated, &menu_,
-                     [this](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason == QSystemTrayIcon::Trigger) {
-                             host_.RunHandler([this] { ShowWindow(); });
-                         }
-                     });
+    connect(&icon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger) {
+                    emit showWindowRequested();
+                }
+            });
 }
 
 void ReminderTray::Show(const QString& time, const QString& message) {
@@ -70,24 +70,4 @@ void ReminderTray::Show(const QString& time, const QString& message) {
 void ReminderTray::Hide() {
     shown_ = false;
     icon_.hide();
-}
-
-// The reminder keeps waiting; pressing start again sets it anew.
-void ReminderTray::ShowWindow() {
-    mainWindow_.Show();
-}
-
-void ReminderTray::CancelReminder() {
-    mainWindow_.Show();
-    cancel_();
-    Hide();
-}
-
-void ReminderTray::Exit() {
-    host_.Services().EndProgram(ExitStatus::Normal);
-}
-
-void ReminderTray::OnAction(QAction* action, void (ReminderTray::*step)()) {
-    QObject::connect(action, &QAction::triggered, &menu_,
-                     [this, step] { host_.RunHandler([this, step] { (this->*step)(); }); });
 }

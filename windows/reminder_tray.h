@@ -1,21 +1,19 @@
 #pragma once
 
 #include <QMenu>
+#include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>
-#include <functional>
-
-class Form;
-class WindowHost;
 
 // The wristwatch in the desktop's tray while a reminder waits, so that a hidden main window is
-// never out of reach. Its tooltip tells the time and the message; a click brings the main window
-// back, and its menu shows the window, cancels the reminder or ends the program. Where the
-// desktop has no tray it shows nowhere, and nothing else changes.
-class ReminderTray {
+// never out of reach. Its tooltip tells the time and the message; a click asks for the main
+// window, and its menu asks for the window, for cancelling the reminder or for the program's
+// end. Where the desktop has no tray it shows nowhere, and nothing else changes.
+class ReminderTray : public QObject {
+    Q_OBJECT
+
 public:
-    // `mainWindow` is what a click brings back; `cancel` forgets the waiting reminder.
-    ReminderTray(WindowHost& host, Form& mainWindow, std::function<void()> cancel);
+    ReminderTray();
 
     // Shows the icon for a reminder due at `time` with `message`, where the desktop has a tray.
     void Show(const QString& time, const QString& message);
@@ -25,16 +23,12 @@ public:
     bool IsShown() const { return shown_; }
     QSystemTrayIcon& Icon() { return icon_; }
 
-private:
-    void ShowWindow();
-    void CancelReminder();
-    void Exit();
-    // Runs a menu entry's or a click's step as a handler of the program.
-    void OnAction(QAction* action, void (ReminderTray::*step)());
+signals:
+    void showWindowRequested();
+    void cancelRequested();
+    void exitRequested();
 
-    WindowHost& host_;
-    Form& mainWindow_;
-    std::function<void()> cancel_;
+private:
     QMenu menu_;
     QSystemTrayIcon icon_;
     bool shown_ = false;

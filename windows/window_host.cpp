@@ -3,20 +3,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
-#include <exception>
-
-#include "platform/notices.h"
-#include "windows/form.h"
-#include "windows/form1.h"
-
-namespace {
-
-const QString kFailureTitle = QStringLiteral("تذكير");
-
-}  // namespace
 
 WindowHost::WindowHost(PlatformServices& services) : services_(services) {
-    // The program lives as long as a window is loaded, hidden or not; see FormUnloaded.
+    // The program lives as long as a window is loaded, hidden or not; see EndIfNoneLoaded.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
@@ -26,30 +15,10 @@ WindowHost::~WindowHost() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void WindowHost::Start() {
-    RunHandler([this] { Show<Form1>(); });
-}
-
-void WindowHost::FormUnloaded() {
+void WindowHost::EndIfNoneLoaded() {
     const bool anyLoaded =
         std::ranges::any_of(slots_, [](const auto& slot) { return slot.second->IsLoaded(); });
     if (!anyLoaded) {
         services_.EndProgram(ExitStatus::Normal);
     }
-}
-
-void WindowHost::RunHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& failure) {
-        EndAfterFailure(QString::fromUtf8(failure.what()));
-    } catch (...) {
-        EndAfterFailure(QStringLiteral("خطأ غير معروف"));
-    }
-}
-
-void WindowHost::EndAfterFailure(const QString& failure) {
-    services_.ShowMessage(QStringLiteral("حدث خطأ غير متوقع وسيُغلق البرنامج:\n%1").arg(failure),
-                          kFailureTitle, kNoticeFlags);
-    services_.EndProgram(ExitStatus::Failure);
 }

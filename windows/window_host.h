@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QObject>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -8,12 +8,12 @@
 
 #include "platform/platform_services.h"
 #include "reminder/module1.h"
+#include "windows/form.h"
+#include "windows/handler_guard.h"
 
-class Form;
-
-// Gives each window class one instance for the whole run, starts the program with the main
-// window and ends it when no window is loaded any more (a hidden window is still loaded). A
-// failure escaping a handler ends the program with a message that names it.
+// Gives each window class one instance for the whole run and ends the program when no window is
+// loaded any more (a hidden window is still loaded). A failure escaping a handler ends the
+// program with a message that names it.
 class WindowHost {
 public:
     explicit WindowHost(PlatformServices& services);
@@ -29,22 +29,18 @@ public:
     template <class F>
     void Show();
 
-    // Shows the main window.
-    void Start();
-
     // Runs a handler; a failure escaping it ends the program with a message that names it.
-    void RunHandler(const std::function<void()>& handler);
+    void RunHandler(const std::function<void()>& handler) { guard_.Run(handler); }
 
-    // Told by a window that it has unloaded: with none loaded any more, the program ends.
-    void FormUnloaded();
-
+    HandlerGuard& Guard() { return guard_; }
     PlatformServices& Services() { return services_; }
     Module1& Module() { return module1_; }
 
 private:
-    void EndAfterFailure(const QString& failure);
+    void EndIfNoneLoaded();
 
     PlatformServices& services_;
+    HandlerGuard guard_{services_};
     Module1 module1_;
     std::unordered_map<std::type_index, std::unique_ptr<Form>> slots_;
 };
@@ -54,6 +50,7 @@ F& WindowHost::Instance() {
     std::unique_ptr<Form>& slot = slots_[std::type_index(typeid(F))];
     if (!slot) {
         slot = std::make_unique<F>(*this);
+        QObject::connect(slot.get(), &Form::unloaded, slot.get(), [this] { EndIfNoneLoaded(); });
     }
     return static_cast<F&>(*slot);
 }

@@ -2,8 +2,8 @@
 #include <QAccessibleActionInterface>
 
 #include "assets/maker_address.h"
+#include "toolkit/link_label.h"
 #include "window_test.h"
-#include "windows/link_label.h"
 
 // What a screen reader learns of the windows through Qt's accessibility interfaces.
 

@@ -1,5 +1,5 @@
+#include "toolkit/qt_color.h"
 #include "window_test.h"
-#include "windows/qt_color.h"
 
 #include <chrono>
 

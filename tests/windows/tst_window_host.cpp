@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "support/fake_services.h"
-#include "windows/form.h"
+#include "windows/window_host.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ const WindowDesign kSampleDesign{.name = "Sample",
 // A small window of its own, to watch the host at work.
 class SampleForm : public Form {
 public:
-    explicit SampleForm(WindowHost& host) : Form(host, kSampleDesign) {}
+    explicit SampleForm(WindowHost& host) : Form(host.Guard(), kSampleDesign) {}
 
     int loads = 0;
     int unloads = 0;
@@ -79,7 +79,7 @@ public:
 // Binds a control by a name its design does not have.
 class MisnamedForm : public Form {
 public:
-    explicit MisnamedForm(WindowHost& host) : Form(host, kSampleDesign) {}
+    explicit MisnamedForm(WindowHost& host) : Form(host.Guard(), kSampleDesign) {}
 
 private:
     void Bind(FormWindow& window) override { window.Find<QLineEdit>("Text9"); }

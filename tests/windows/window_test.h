@@ -17,7 +17,7 @@
 // The whole program on the offscreen platform, its desktop replaced by FakeServices.
 class ProgramUnderTest {
 public:
-    ProgramUnderTest() { host.Start(); }
+    ProgramUnderTest() { host.Show<Form1>(); }
 
     FakeServices services;
     WindowHost host{services};

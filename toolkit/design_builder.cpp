@@ -1,4 +1,4 @@
-#include "windows/design_builder.h"
+#include "toolkit/design_builder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/arabic_fonts.h"
-#include "windows/accessibility.h"
-#include "windows/form_window.h"
-#include "windows/link_label.h"
-#include "windows/qt_color.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/form_window.h"
+#include "toolkit/link_label.h"
+#include "toolkit/qt_color.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "windows/placement.h"
+#include "toolkit/placement.h"
 
 QPoint WindowPlacement(const QRect& area, const QSize& size, std::optional<int> topOffset) {
     // Centres as QRect::center() does, so that a screen without panels places a window exactly

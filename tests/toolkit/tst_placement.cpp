@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "windows/placement.h"
+#include "toolkit/placement.h"
 
 // The screens are 1024 × 768; the windows those of the program: the main window 500 × 321 with
 // its top 13 pixels down, the alert 400 × 250 centred.

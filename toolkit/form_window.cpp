@@ -1,4 +1,4 @@
-#include "windows/form_window.h"
+#include "toolkit/form_window.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "windows/text_box_interface.h"
+#include "toolkit/text_box_interface.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>

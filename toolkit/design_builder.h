@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/design.h"
+#include "toolkit/design.h"
 
 class FormWindow;
 

@@ -1,4 +1,4 @@
-#include "windows/qt_color.h"
+#include "toolkit/qt_color.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,4 +1,4 @@
-#include "windows/link_label.h"
+#include "toolkit/link_label.h"
 
 #include <QKeyEvent>
 #include <QPainter>

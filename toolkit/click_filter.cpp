@@ -1,4 +1,4 @@
-#include "windows/click_filter.h"
+#include "toolkit/click_filter.h"
 
 #include <QMouseEvent>
 #include <QWidget>

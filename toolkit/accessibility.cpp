@@ -1,11 +1,11 @@
-#include "windows/accessibility.h"
+#include "toolkit/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#include "windows/form_window.h"
-#include "windows/link_label.h"
-#include "windows/text_box_interface.h"
+#include "toolkit/form_window.h"
+#include "toolkit/link_label.h"
+#include "toolkit/text_box_interface.h"
 
 namespace {
 

@@ -17,7 +17,10 @@
 // The whole program on the offscreen platform, its desktop replaced by FakeServices.
 class ProgramUnderTest {
 public:
-    ProgramUnderTest() { host.Start(); }
+    // The clock writes times in the format of `clockLocale`.
+    explicit ProgramUnderTest(const QLocale& clockLocale = QLocale::c()) : services(clockLocale) {
+        host.Start();
+    }
 
     FakeServices services;
     WindowHost host{services};

@@ -4,26 +4,47 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The user's long time format (hours, minutes, seconds, AM/PM where the format has one, the
-// locale's own digits) without the time-zone field, which nobody can be expected to type.
+// locale's own digits) without the time-zone field, which nobody can be expected to type; and the
+// reading of the times people type for it.
 class ClockFormat {
 public:
     explicit ClockFormat(const QLocale& locale);
 
     QString Format() const { return format_; }
+    // The locale's own hours-and-minutes format ("h:mm AP", "HH:mm", "H.mm"), without time zone.
+    QString ShortFormat() const { return shortFormat_; }
     // The clock's text for a time of day, in seconds since midnight.
     QString Text(int second) const;
-    // The time of day that `text` means, when the clock could show it: it reads in this format
-    // and writes back to the very same text. Latin, Arabic-Indic and Extended Arabic-Indic digits
-    // all read as the clock's own.
-    std::optional<int> Read(const QString& text) const;
+
+    // The time of day that `text` means, `clockSecond` being the time of day the clock shows (none
+    // before its first refresh: then the day's start). Read are the clock's own text and the
+    // locale's hours-and-minutes text, and the times people type: "10:30", "9:05:15", "22:30",
+    // "10:30 pm", "10:30 p.m.", "١٠:٣٠ مساءً", a day period before or after. Digits may be Latin,
+    // Arabic-Indic, Extended Arabic-Indic or the clock's own. On a 12-hour clock a time without a
+    // day period, "10:30" or "12:30", is the next time today the clock shows it (10:30 PM at
+    // 9:00 PM, 10:30 AM at 9:00 AM); when both are gone by, the earlier. Hours 0 and 13 to 23 are
+    // 24-hour times on any clock.
+    std::optional<int> Read(const QString& text, std::optional<int> clockSecond) const;
 
 private:
+    // The times of day whose clock text or hours-and-minutes text is `text`.
+    std::vector<int> AsClockWrites(const QString& text) const;
+    // The times of day `text` means as people type a time.
+    std::vector<int> AsTyped(const QString& text) const;
     // `text` in UCS-4 with the digits people type written as the clock's own.
     std::u32string WithOwnDigits(const QString& text) const;
+    // `text` with the digits people type and the clock's own written in Latin, and without the
+    // direction marks that right-to-left typing leaves.
+    QString WithLatinDigits(const QString& text) const;
+    // The value of a digit of the sets people type times in or of the clock's own, or -1.
+    int DigitValue(char32_t c) const;
 
     QLocale locale_;
     QString format_;
+    QString shortFormat_;
     char32_t zero_;  // the clock's own digits run from here
+    bool twelveHour_;
 };

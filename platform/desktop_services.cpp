@@ -29,8 +29,9 @@ QString DesktopServices::ClockText(int second) {
     return clock_.Text(second);
 }
 
-std::optional<int> DesktopServices::ReadClockText(const QString& text) {
-    return clock_.Read(text);
+std::optional<int> DesktopServices::ReadClockText(const QString& text,
+                                                  std::optional<int> clockSecond) {
+    return clock_.Read(text, clockSecond);
 }
 
 void DesktopServices::ShowMessage(const QString& text, const QString& title, unsigned flags) {

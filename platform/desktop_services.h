@@ -18,7 +18,7 @@ public:
 
     LocalMoment CurrentMoment() override;
     QString ClockText(int second) override;
-    std::optional<int> ReadClockText(const QString& text) override;
+    std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override;
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override;
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;

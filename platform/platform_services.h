@@ -25,9 +25,11 @@ public:
     // hours, minutes and seconds. The format stays the same for the whole run.
     virtual QString ClockText(int second) = 0;
 
-    // The time of day that `text` means, when the clock could show it: it reads in the clock's
-    // format and, its digits taken as the clock's own, writes back to the very same text.
-    virtual std::optional<int> ReadClockText(const QString& text) = 0;
+    // The time of day that `text` means, as the clock writes it or as people type a time ("10:30",
+    // "22:30", "10:30 pm", "١٠:٣٠ م"); nothing when it is no time. `clockSecond` is the time of day
+    // the clock shows, which tells a time without AM/PM on a 12-hour clock: the next time today.
+    virtual std::optional<int> ReadClockText(const QString& text,
+                                             std::optional<int> clockSecond) = 0;
 
     // The local time of day as the clock shows it now.
     QString CurrentTimeText() { return ClockText(CurrentMoment().second); }

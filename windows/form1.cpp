@@ -23,7 +23,7 @@ const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
 // For the time box left as loaded, and for a time before the clock's.
 const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
-// For a time the clock can never show. The example keeps the clock's own left-to-right order
+// For a text that reads as no time of day. The example keeps the clock's own left-to-right order
 // inside the Arabic sentence.
 const QString kTimeUnreadable = QStringLiteral("اكتب الوقت كما تعرضه الساعة، مثل \u2066%1\u2069");
 constexpr int kTopEdgeTwips = 200;
@@ -91,9 +91,9 @@ void Form1::Command1_Click() {
 
     const QString time = Text1->text();
     PlatformServices& services = host_.Services();
-    const std::optional<int> timeSecond = services.ReadClockText(time);
     const std::optional<int> clockSecond =
         ClockMoment ? std::optional(ClockMoment->second) : std::nullopt;
+    const std::optional<int> timeSecond = services.ReadClockText(time, clockSecond);
     const ArmOutcome outcome = CheckArming(TextView(message), TextView(time),
                                            TextView(StartTimeText), timeSecond, clockSecond);
     if (outcome != ArmOutcome::Accepted && Armed == 1) {

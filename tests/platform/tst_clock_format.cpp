@@ -73,66 +73,162 @@ void ClockFormatTest::text() {
 
 void ClockFormatTest::read_data() {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QTime>("clock");  // what the clock shows; invalid: before its first refresh
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QTime>("expected");  // invalid: the clock can never show the text
+    QTest::addColumn<QTime>("expected");  // invalid: the text is no time of day
 
-    const QTime half(21, 30, 0);
     const QTime none;
-    QTest::newRow("en_US: as the clock writes it") << "en_US"
-                                                   << "9:30:00 PM" << half;
-    QTest::newRow("en_US: seconds left out") << "en_US"
-                                             << "9:30 PM" << none;
-    QTest::newRow("en_US: leading zero the clock never writes") << "en_US"
-                                                                << "09:30:00 PM" << none;
-    QTest::newRow("en_US: 24-hour text") << "en_US"
-                                         << "21:30:00" << none;
-    QTest::newRow("en_US: lower-case designator") << "en_US"
-                                                  << "9:30:00 pm" << none;
-    QTest::newRow("en_US: trailing blank") << "en_US"
-                                           << "9:30:00 PM " << none;
-    QTest::newRow("en_US: with a time zone") << "en_US"
-                                             << "9:30:00 PM UTC" << none;
-    QTest::newRow("de_DE: as the clock writes it") << "de_DE"
-                                                   << "21:30:00" << half;
-    QTest::newRow("de_DE: Arabic-Indic digits") << "de_DE"
-                                                << "٢١:٣٠:٠٠" << half;
-    QTest::newRow("de_DE: hour without its zero") << "de_DE"
-                                                  << "7:30:00" << none;
-    QTest::newRow("de_DE: no such hour") << "de_DE"
-                                         << "25:00:00" << none;
-    QTest::newRow("ar_EG: own digits") << "ar_EG"
-                                       << "٩:٣٠:٠٠ م" << half;
-    QTest::newRow("ar_EG: Latin digits") << "ar_EG"
-                                         << "9:30:00 م" << half;
-    QTest::newRow("ar_EG: some digits of each set") << "ar_EG"
-                                                    << "٩:30:٠٠ م" << half;
-    QTest::newRow("ar_EG: Latin digits with a zero the clock never writes") << "ar_EG"
-                                                                            << "09:30:00 م" << none;
-    QTest::newRow("fa_IR: own digits") << "fa_IR"
-                                       << "۲۱:۳۰:۰۰" << half;
-    QTest::newRow("fa_IR: Arabic-Indic digits") << "fa_IR"
-                                                << "٢١:٣٠:٠٠" << half;
-    QTest::newRow("fa_IR: Latin digits") << "fa_IR"
-                                         << "21:30:00" << half;
-    QTest::newRow("es_ES: plain, as the clock now writes it") << "es_ES"
-                                                              << "21:30:00" << half;
-    QTest::newRow("es_ES: with the zone's empty brackets") << "es_ES"
-                                                           << "21:30:00 ()" << none;
-    QTest::newRow("empty") << "de_DE"
-                           << "" << none;
-    QTest::newRow("clock caption before its first refresh") << "de_DE"
-                                                            << "Label1" << none;
+    const QTime morning(9, 0, 0);
+    const QTime evening(21, 0, 0);
+    const QTime half(21, 30, 0);
+    const QTime tenThirty(10, 30, 0);
+    const QTime tenThirtyPm(22, 30, 0);
+
+    // A 24-hour clock, as the test double's.
+    QTest::newRow("C: as the clock writes it") << "C" << morning << "21:30:00" << half;
+    QTest::newRow("C: hours and minutes") << "C" << morning << "21:30" << half;
+    QTest::newRow("C: hour of one digit") << "C" << morning << "9:05" << QTime(9, 5, 0);
+    QTest::newRow("C: seconds given") << "C" << morning << "10:30:15" << QTime(10, 30, 15);
+    QTest::newRow("C: blanks around and between")
+        << "C" << morning << "  10 : 30 : 15 " << QTime(10, 30, 15);
+    QTest::newRow("C: 10:30 is morning on a 24-hour clock")
+        << "C" << evening << "10:30" << tenThirty;
+    QTest::newRow("C: a day period still counts") << "C" << morning << "10:30 pm" << tenThirtyPm;
+    QTest::newRow("C: Arabic-Indic digits") << "C" << morning << "٢١:٣٠" << half;
+    QTest::newRow("C: Extended Arabic-Indic digits") << "C" << morning << "۲۱:۳۰" << half;
+    QTest::newRow("C: midnight") << "C" << morning << "00:00" << QTime(0, 0, 0);
+    QTest::newRow("C: no hour 24") << "C" << morning << "24:00" << none;
+    QTest::newRow("C: no minute 60") << "C" << morning << "10:60" << none;
+    QTest::newRow("C: no second 60") << "C" << morning << "10:30:60" << none;
+    QTest::newRow("C: minutes of one digit") << "C" << morning << "10:5" << none;
+    QTest::newRow("C: hour of three digits") << "C" << morning << "100:30" << none;
+    QTest::newRow("C: an hour alone") << "C" << morning << "10" << none;
+    QTest::newRow("C: four numbers") << "C" << morning << "10:30:00:00" << none;
+    QTest::newRow("C: hour 13 with a day period") << "C" << morning << "13:00 PM" << none;
+    QTest::newRow("C: hour 0 with a day period") << "C" << morning << "0:30 AM" << none;
+    QTest::newRow("C: day period before and after") << "C" << morning << "pm 10:30 pm" << none;
+    QTest::newRow("C: stray letters") << "C" << morning << "10:30 x" << none;
+    QTest::newRow("C: a time zone") << "C" << morning << "10:30 UTC" << none;
+    QTest::newRow("C: empty") << "C" << morning << "" << none;
+    QTest::newRow("C: blanks only") << "C" << morning << "   " << none;
+    QTest::newRow("C: clock caption before its first refresh") << "C" << none << "Label1" << none;
+
+    // A 12-hour clock: "h:mm:ss AP".
+    QTest::newRow("en_US: as the clock writes it") << "en_US" << morning << "9:30:00 PM" << half;
+    QTest::newRow("en_US: seconds left out") << "en_US" << morning << "9:30 PM" << half;
+    QTest::newRow("en_US: leading zero") << "en_US" << morning << "09:30:00 PM" << half;
+    QTest::newRow("en_US: lower case") << "en_US" << morning << "10:30 pm" << tenThirtyPm;
+    QTest::newRow("en_US: no blank") << "en_US" << morning << "10:30PM" << tenThirtyPm;
+    QTest::newRow("en_US: with dots") << "en_US" << morning << "10:30 p.m." << tenThirtyPm;
+    QTest::newRow("en_US: capitals with dots") << "en_US" << morning << "10:30 P.M." << tenThirtyPm;
+    QTest::newRow("en_US: dots and blanks") << "en_US" << morning << "10:30 p. m." << tenThirtyPm;
+    QTest::newRow("en_US: seconds, no blank") << "en_US" << morning << "10:30:00PM" << tenThirtyPm;
+    QTest::newRow("en_US: trailing blank") << "en_US" << morning << "9:30:00 PM " << half;
+    QTest::newRow("en_US: AM at night is the morning")
+        << "en_US" << evening << "10:30 am" << tenThirty;
+    QTest::newRow("en_US: 12 AM is midnight") << "en_US" << morning << "12:00 AM" << QTime(0, 0);
+    QTest::newRow("en_US: 12 PM is noon") << "en_US" << morning << "12:00 PM" << QTime(12, 0);
+    QTest::newRow("en_US: 24-hour time") << "en_US" << morning << "22:30" << tenThirtyPm;
+    QTest::newRow("en_US: 24-hour time with seconds") << "en_US" << morning << "21:30:00" << half;
+    QTest::newRow("en_US: 00:30 is after midnight")
+        << "en_US" << morning << "00:30" << QTime(0, 30);
+    QTest::newRow("en_US: 10:30 at 9 PM is tonight")
+        << "en_US" << evening << "10:30" << tenThirtyPm;
+    QTest::newRow("en_US: 10:30 at 9 AM is this morning")
+        << "en_US" << morning << "10:30" << tenThirty;
+    QTest::newRow("en_US: 10:30 when the clock shows it")
+        << "en_US" << tenThirty << "10:30" << tenThirty;
+    QTest::newRow("en_US: 10:30 a second after 10:30 AM")
+        << "en_US" << QTime(10, 30, 1) << "10:30" << tenThirtyPm;
+    QTest::newRow("en_US: 10:30 at 11 PM is the morning gone by")
+        << "en_US" << QTime(23, 0, 0) << "10:30" << tenThirty;
+    QTest::newRow("en_US: 10:30 before the clock's first refresh")
+        << "en_US" << none << "10:30" << tenThirty;
+    QTest::newRow("en_US: 12:30 at 9 AM is after noon")
+        << "en_US" << morning << "12:30" << QTime(12, 30);
+    QTest::newRow("en_US: 12:30 just after midnight is the night's")
+        << "en_US" << QTime(0, 10, 0) << "12:30" << QTime(0, 30);
+    QTest::newRow("en_US: 12:30 at 1 PM is the night's gone by")
+        << "en_US" << QTime(13, 0, 0) << "12:30" << QTime(0, 30);
+    QTest::newRow("en_US: Arabic mark") << "en_US" << morning << "10:30 م" << tenThirtyPm;
+    QTest::newRow("en_US: hour 13 with a day period") << "en_US" << morning << "13:00 PM" << none;
+    QTest::newRow("en_US: with a time zone") << "en_US" << morning << "9:30:00 PM UTC" << none;
+
+    // A 12-hour clock in Arabic-Indic digits: "h:mm:ss AP" with ص and م.
+    QTest::newRow("ar_EG: own digits") << "ar_EG" << morning << "٩:٣٠:٠٠ م" << half;
+    QTest::newRow("ar_EG: Latin digits") << "ar_EG" << morning << "9:30:00 م" << half;
+    QTest::newRow("ar_EG: some digits of each set") << "ar_EG" << morning << "٩:30:٠٠ م" << half;
+    QTest::newRow("ar_EG: Latin digits with a leading zero")
+        << "ar_EG" << morning << "09:30:00 م" << half;
+    QTest::newRow("ar_EG: Extended Arabic-Indic digits") << "ar_EG" << morning << "۹:۳۰ م" << half;
+    QTest::newRow("ar_EG: hours and minutes") << "ar_EG" << morning << "٩:٣٠ م" << half;
+    QTest::newRow("ar_EG: no blank") << "ar_EG" << morning << "١٠:٣٠م" << tenThirtyPm;
+    QTest::newRow("ar_EG: morning mark") << "ar_EG" << evening << "١٠:٣٠ ص" << tenThirty;
+    QTest::newRow("ar_EG: mark before the time") << "ar_EG" << morning << "م ١٠:٣٠" << tenThirtyPm;
+    QTest::newRow("ar_EG: مساءً") << "ar_EG" << morning << "10:30 مساءً" << tenThirtyPm;
+    QTest::newRow("ar_EG: مساءا") << "ar_EG" << morning << "10:30 مساءا" << tenThirtyPm;
+    QTest::newRow("ar_EG: مساء") << "ar_EG" << morning << "10:30 مساء" << tenThirtyPm;
+    QTest::newRow("ar_EG: مســاءً with tatweel")
+        << "ar_EG" << morning << "10:30 مســاءً" << tenThirtyPm;
+    QTest::newRow("ar_EG: صباحاً") << "ar_EG" << evening << "١٠:٣٠ صباحاً" << tenThirty;
+    QTest::newRow("ar_EG: صباحا") << "ar_EG" << evening << "١٠:٣٠ صباحا" << tenThirty;
+    QTest::newRow("ar_EG: صباح") << "ar_EG" << evening << "١٠:٣٠ صباح" << tenThirty;
+    QTest::newRow("ar_EG: right-to-left mark")
+        << "ar_EG" << morning << "١٠:٣٠\u200F م" << tenThirtyPm;
+    QTest::newRow("ar_EG: English day period") << "ar_EG" << morning << "10:30 PM" << tenThirtyPm;
+    QTest::newRow("ar_EG: 24-hour time") << "ar_EG" << morning << "22:30:00" << tenThirtyPm;
+    QTest::newRow("ar_EG: 24-hour time in own digits")
+        << "ar_EG" << morning << "٢٢:٣٠" << tenThirtyPm;
+    QTest::newRow("ar_EG: ١٠:٣٠ at 9 PM is tonight")
+        << "ar_EG" << evening << "١٠:٣٠" << tenThirtyPm;
+    QTest::newRow("ar_EG: ١٠:٣٠ at 9 AM is this morning")
+        << "ar_EG" << morning << "١٠:٣٠" << tenThirty;
+    QTest::newRow("ar_EG: a word cut short") << "ar_EG" << morning << "10:30 مس" << none;
+    QTest::newRow("ar_EG: hour 13 with a day period") << "ar_EG" << morning << "١٣:٠٠ م" << none;
+
+    // A 24-hour clock: "HH:mm:ss".
+    QTest::newRow("de_DE: as the clock writes it") << "de_DE" << morning << "21:30:00" << half;
+    QTest::newRow("de_DE: Arabic-Indic digits") << "de_DE" << morning << "٢١:٣٠:٠٠" << half;
+    QTest::newRow("de_DE: hour without its zero")
+        << "de_DE" << morning << "7:30:00" << QTime(7, 30);
+    QTest::newRow("de_DE: 10:30 at 9 PM is still the morning")
+        << "de_DE" << evening << "10:30" << tenThirty;
+    QTest::newRow("de_DE: no such hour") << "de_DE" << morning << "25:00:00" << none;
+
+    // A 24-hour clock in Extended Arabic-Indic digits, with its own day-period words.
+    QTest::newRow("fa_IR: own digits") << "fa_IR" << morning << "۲۱:۳۰:۰۰" << half;
+    QTest::newRow("fa_IR: hours and minutes") << "fa_IR" << morning << "۲۱:۳۰" << half;
+    QTest::newRow("fa_IR: Arabic-Indic digits") << "fa_IR" << morning << "٢١:٣٠:٠٠" << half;
+    QTest::newRow("fa_IR: Latin digits") << "fa_IR" << morning << "21:30" << half;
+    QTest::newRow("fa_IR: own afternoon word") << "fa_IR" << morning << "۹:۳۰ بعدازظهر" << half;
+    QTest::newRow("fa_IR: own morning word")
+        << "fa_IR" << evening << "۱۰:۳۰ قبل\u200Cازظهر" << tenThirty;
+    QTest::newRow("fa_IR: own morning word in three")
+        << "fa_IR" << evening << "۱۰:۳۰ قبل از ظهر" << tenThirty;
+
+    // Korean writes hours, minutes and seconds as words, and the day period first.
+    QTest::newRow("ko_KR: as the clock writes it")
+        << "ko_KR" << morning << "오후 9시 30분 0초" << half;
+    QTest::newRow("ko_KR: hours and minutes") << "ko_KR" << morning << "오후 9:30" << half;
+
+    QTest::newRow("es_ES: plain, as the clock now writes it")
+        << "es_ES" << morning << "21:30:00" << half;
+    QTest::newRow("es_ES: with the zone's empty brackets")
+        << "es_ES" << morning << "21:30:00 ()" << none;
 }
 
 void ClockFormatTest::read() {
     QFETCH(QString, locale);
+    QFETCH(QTime, clock);
     QFETCH(QString, text);
     QFETCH(QTime, expected);
 
-    const std::optional<int> second = ClockFormat(QLocale(locale)).Read(text);
+    const std::optional<int> clockSecond =
+        clock.isValid() ? std::optional(Second(clock)) : std::nullopt;
+    const std::optional<int> second = ClockFormat(QLocale(locale)).Read(text, clockSecond);
     QCOMPARE(second.has_value(), expected.isValid());
     if (second) {
-        QCOMPARE(*second, Second(expected));
+        QCOMPARE(QTime::fromMSecsSinceStartOfDay(*second * 1000), expected);
     }
 }
 
@@ -149,7 +245,8 @@ void ClockFormatTest::everyLocaleWritesAClockThatReadsBack_data() {
 }
 
 // Whatever the user's locale, the clock shows hours, minutes and seconds with nothing left of the
-// time zone, and reads back what it shows, whichever of the digit sets it is typed in.
+// time zone, and reads back what it shows and the locale's hours-and-minutes text, whichever of the
+// digit sets they are typed in; as do a 24-hour time and one with the locale's own AM or PM.
 void ClockFormatTest::everyLocaleWritesAClockThatReadsBack() {
     QFETCH(QLocale, locale);
 
@@ -168,9 +265,28 @@ void ClockFormatTest::everyLocaleWritesAClockThatReadsBack() {
         const QString text = clock.Text(Second(time));
         QVERIFY2(!text.contains(emptyBrackets), qPrintable(text));
         QVERIFY2(text == text.trimmed() && !separators.contains(text.back()), qPrintable(text));
-        QCOMPARE(clock.Read(text), std::optional(Second(time)));
-        QCOMPARE(clock.Read(WithDigits(text, U'0')), std::optional(Second(time)));
-        QCOMPARE(clock.Read(WithDigits(text, U'\u0660')), std::optional(Second(time)));
+        const std::optional<int> expected = Second(time);
+        for (const QString& shown : {text, WithDigits(text, U'0'), WithDigits(text, U'\u0660')}) {
+            QCOMPARE(clock.Read(shown, std::nullopt), expected);
+        }
+
+        const QTime minute(time.hour(), time.minute());
+        const QString hoursAndMinutes = locale.toString(minute, clock.ShortFormat());
+        for (const QString& shown : {hoursAndMinutes, WithDigits(hoursAndMinutes, U'0'),
+                                     WithDigits(hoursAndMinutes, U'\u0660')}) {
+            QCOMPARE(clock.Read(shown, std::nullopt), std::optional(Second(minute)));
+        }
+
+        // Typed at that very minute, without a day period.
+        const QString typed =
+            QStringLiteral("%1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QChar(u'0'));
+        QCOMPARE(clock.Read(typed, Second(minute)), std::optional(Second(minute)));
+        const QString period = time.hour() < 12 ? locale.amText() : locale.pmText();
+        const QString withPeriod = QStringLiteral("%1:%2 %3")
+                                       .arg((time.hour() + 11) % 12 + 1)
+                                       .arg(time.minute(), 2, 10, QChar(u'0'))
+                                       .arg(period);
+        QCOMPARE(clock.Read(withPeriod, std::nullopt), std::optional(Second(minute)));
     }
 }
 
@@ -207,7 +323,14 @@ void ClockFormatTest::armingByTimeOfDay_data() {
         << "en_US" << QTime(23, 59, 59) << eight << "12:00:00 AM" << rejected;
     QTest::newRow("en_US: the start time")
         << "en_US" << morning << morning << "9:29:35 AM" << rejected;
-    QTest::newRow("en_US: 24-hour text") << "en_US" << morning << eight << "21:30:00" << unreadable;
+    QTest::newRow("en_US: 24-hour text") << "en_US" << morning << eight << "21:30:00" << accepted;
+    QTest::newRow("en_US: 10:30 at 9 PM is tonight")
+        << "en_US" << QTime(21, 0, 0) << eight << "10:30" << accepted;
+    QTest::newRow("en_US: 10:30 at 11 PM is the morning gone by")
+        << "en_US" << QTime(23, 0, 0) << eight << "10:30" << rejected;
+    QTest::newRow("en_US: 10:30 AM at 9 PM is gone by")
+        << "en_US" << QTime(21, 0, 0) << eight << "10:30 AM" << rejected;
+    QTest::newRow("en_US: 13:00 PM") << "en_US" << morning << eight << "13:00 PM" << unreadable;
 
     QTest::newRow("ar_EG: 10 AM after 9 AM")
         << "ar_EG" << morning << eight << "١٠:٠٠:٠٠ ص" << accepted;
@@ -219,6 +342,10 @@ void ClockFormatTest::armingByTimeOfDay_data() {
         << "ar_EG" << morning << eight << "9:29:35 ص" << accepted;
     QTest::newRow("ar_EG: a second before, in Latin digits")
         << "ar_EG" << morning << eight << "9:29:34 ص" << rejected;
+    QTest::newRow("ar_EG: ١٠:٣٠ at 9 PM is tonight")
+        << "ar_EG" << QTime(21, 0, 0) << eight << "١٠:٣٠" << accepted;
+    QTest::newRow("ar_EG: 10:30 صباحاً at 9 PM is gone by")
+        << "ar_EG" << QTime(21, 0, 0) << eight << "10:30 صباحاً" << rejected;
     QTest::newRow("ar_EG: the start time")
         << "ar_EG" << morning << morning << "٩:٢٩:٣٥ ص" << rejected;
 
@@ -228,8 +355,9 @@ void ClockFormatTest::armingByTimeOfDay_data() {
         << "de_DE" << evening << eight << "21:29:44" << rejected;
     QTest::newRow("de_DE: the morning gone by")
         << "de_DE" << evening << eight << "09:30:00" << rejected;
-    QTest::newRow("de_DE: hour without its zero")
-        << "de_DE" << evening << eight << "9:30:00" << unreadable;
+    QTest::newRow("de_DE: the morning gone by, without its zero")
+        << "de_DE" << evening << eight << "9:30" << rejected;
+    QTest::newRow("de_DE: no such minute") << "de_DE" << evening << eight << "21:75" << unreadable;
     QTest::newRow("de_DE: midnight after the day's last second")
         << "de_DE" << QTime(23, 59, 59) << eight << "00:00:00" << rejected;
     QTest::newRow("de_DE: the day's last second from midnight")
@@ -246,8 +374,8 @@ void ClockFormatTest::armingByTimeOfDay_data() {
         << "es_ES" << evening << eight << "21:30:00 ()" << unreadable;
 }
 
-// The start button's decision as the main window takes it: times read in the clock's own format
-// and compared as times of day.
+// The start button's decision as the main window takes it: the time read against the time of day
+// the clock shows, and compared with it.
 void ClockFormatTest::armingByTimeOfDay() {
     QFETCH(QString, locale);
     QFETCH(QTime, clock);
@@ -257,8 +385,8 @@ void ClockFormatTest::armingByTimeOfDay() {
 
     const ClockFormat format{QLocale(locale)};
     const QString startText = format.Text(Second(start));
-    QCOMPARE(CheckArming(u"موعد", View(time), View(startText), format.Read(time),
-                         format.Read(format.Text(Second(clock)))),
+    QCOMPARE(CheckArming(u"موعد", View(time), View(startText), format.Read(time, Second(clock)),
+                         Second(clock)),
              expected);
 }
 

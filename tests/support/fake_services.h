@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QTime>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -9,12 +10,14 @@
 #include "platform/clock_format.h"
 #include "platform/platform_services.h"
 
-// Platform services for tests: the clock shows whatever the test sets, on a 24-hour clock, and
-// everything the program asks of the desktop is recorded instead of done. The wall clock is
-// `clockText` (as "HH:mm:ss") on `day`, so a test can move it forward, back, over midnight and
-// across days.
+// Platform services for tests: the clock shows whatever the test sets, in the time format of the
+// locale given (a 24-hour clock unless told), and everything the program asks of the desktop is
+// recorded instead of done. The wall clock is `clockText` (always as "HH:mm:ss") on `day`, so a
+// test can move it forward, back, over midnight and across days.
 class FakeServices : public PlatformServices {
 public:
+    explicit FakeServices(const QLocale& clockLocale = QLocale::c()) : format_(clockLocale) {}
+
     struct Message {
         QString text;
         QString title;
@@ -34,9 +37,17 @@ public:
     int beeps = 0;
     std::optional<ExitStatus> ended;
 
-    LocalMoment CurrentMoment() override { return {day, format_.Read(clockText).value()}; }
+    LocalMoment CurrentMoment() override {
+        const QTime wallClock = QTime::fromString(clockText, QStringLiteral("HH:mm:ss"));
+        if (!wallClock.isValid()) {
+            qFatal("FakeServices: clockText \"%s\" is not HH:mm:ss", qPrintable(clockText));
+        }
+        return {day, wallClock.msecsSinceStartOfDay() / 1000};
+    }
     QString ClockText(int second) override { return format_.Text(second); }
-    std::optional<int> ReadClockText(const QString& text) override { return format_.Read(text); }
+    std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override {
+        return format_.Read(text, clockSecond);
+    }
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override {
         messages.push_back({text, title, flags});
     }
@@ -47,5 +58,5 @@ public:
     void EndProgram(ExitStatus status) override { ended = status; }
 
 private:
-    ClockFormat format_{QLocale::c()};
+    ClockFormat format_;
 };

@@ -161,13 +161,14 @@ void MainWindowTest::rejectsStart_data() {
     QTest::newRow("time already past, in Arabic-Indic digits")
         << "٠٨:٥٩:٥٩"
         << "موعد" << kTimeRejected << "Text1";
-    QTest::newRow("seconds left out, the clock never shows it")
-        << "10:30"
-        << "موعد" << kTimeUnreadable << "Text1";
-    QTest::newRow("trailing blank") << "10:30:00 "
+    QTest::newRow("time already past, typed short") << "8:30"
+                                                    << "موعد" << kTimeRejected << "Text1";
+    QTest::newRow("no such minute") << "10:60"
                                     << "موعد" << kTimeUnreadable << "Text1";
-    QTest::newRow("12-hour text on a 24-hour clock") << "10:30:00 PM"
-                                                     << "موعد" << kTimeUnreadable << "Text1";
+    QTest::newRow("stray letters") << "10:30 x"
+                                   << "موعد" << kTimeUnreadable << "Text1";
+    QTest::newRow("hour 13 with a day period") << "13:00 PM"
+                                               << "موعد" << kTimeUnreadable << "Text1";
 }
 
 void MainWindowTest::rejectsStart() {
@@ -226,26 +227,70 @@ void MainWindowTest::reminderFromStartToClickAway() {
 }
 
 void MainWindowTest::acceptedTimeTakesTheClocksText_data() {
+    QTest::addColumn<QString>("locale");  // of the clock's time format
+    QTest::addColumn<QString>("clock");   // the wall clock as the start button is pressed
     QTest::addColumn<QString>("time");
-    QTest::newRow("Arabic-Indic digits") << "٠٩:٠٠:٠٥";
-    QTest::newRow("Extended Arabic-Indic digits") << "۰۹:۰۰:۰۵";
+    QTest::addColumn<QString>("shown");  // in the time box once accepted
+    QTest::addColumn<QString>("due");    // the wall clock that brings the alert
+
+    QTest::newRow("Arabic-Indic digits") << "C"
+                                         << "09:00:00"
+                                         << "٠٩:٠٠:٠٥"
+                                         << "09:00:05"
+                                         << "09:00:05";
+    QTest::newRow("Extended Arabic-Indic digits") << "C"
+                                                  << "09:00:00"
+                                                  << "۰۹:۰۰:۰۵"
+                                                  << "09:00:05"
+                                                  << "09:00:05";
+    QTest::newRow("hours and minutes") << "C"
+                                       << "09:00:00"
+                                       << "10:30"
+                                       << "10:30:00"
+                                       << "10:30:00";
+    QTest::newRow("en_US: 10:30 at 9 PM is tonight") << "en_US"
+                                                     << "21:00:00"
+                                                     << "10:30"
+                                                     << "10:30:00 PM"
+                                                     << "22:30:00";
+    QTest::newRow("en_US: 10:30 at 9 AM is this morning") << "en_US"
+                                                          << "09:00:00"
+                                                          << "10:30"
+                                                          << "10:30:00 AM"
+                                                          << "10:30:00";
+    QTest::newRow("ar_EG: 24-hour time in Latin digits") << "ar_EG"
+                                                         << "09:00:00"
+                                                         << "22:30"
+                                                         << "١٠:٣٠:٠٠ م"
+                                                         << "22:30:00";
+    QTest::newRow("ar_EG: مساءً") << "ar_EG"
+                                 << "21:00:00"
+                                 << "10:30 مساءً"
+                                 << "١٠:٣٠:٠٠ م"
+                                 << "22:30:00";
 }
 
-// A time typed in other digits is the clock's time: the box takes the clock's own text for it,
-// and the reminder fires when the clock shows that text.
+// A time typed as people type it is a time the clock shows: the box takes the clock's own text for
+// it, and the reminder fires when the clock shows that text.
 void MainWindowTest::acceptedTimeTakesTheClocksText() {
+    QFETCH(QString, locale);
+    QFETCH(QString, clock);
     QFETCH(QString, time);
+    QFETCH(QString, shown);
+    QFETCH(QString, due);
 
-    ProgramUnderTest program;
+    ProgramUnderTest program{QLocale(locale)};
+    program.services.clockText = clock;
     program.Arm(time, QStringLiteral("موعد"));
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
-    QCOMPARE(program.TimeBox()->text(), QStringLiteral("09:00:05"));
+    QCOMPARE(program.TimeBox()->text(), shown);
 
-    program.services.clockText = QStringLiteral("09:00:04");
+    const QTime dueTime = QTime::fromString(due, QStringLiteral("HH:mm:ss"));
+    program.services.clockText = dueTime.addSecs(-1).toString(QStringLiteral("HH:mm:ss"));
     Tick(program, "Timer2");
     QVERIFY(!program.AlertLoaded());
-    program.services.clockText = QStringLiteral("09:00:05");
+    program.services.clockText = due;
     QTRY_VERIFY(program.AlertLoaded());
 }
 

@@ -17,7 +17,10 @@
 // The whole program on the offscreen platform, its desktop replaced by FakeServices.
 class ProgramUnderTest {
 public:
-    ProgramUnderTest() { host.Show<Form1>(); }
+    // The clock writes times in the format of `clockLocale`.
+    explicit ProgramUnderTest(const QLocale& clockLocale = QLocale::c()) : services(clockLocale) {
+        host.Show<Form1>();
+    }
 
     FakeServices services;
     WindowHost host{services};

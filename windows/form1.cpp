@@ -116,6 +116,7 @@ void Form1::Command1_Click() {
         case ArmOutcome::Accepted:
             // What fires is what the box shows: the time in the clock's own text and digits.
             Text1->setText(services.ClockText(*timeSecond));
+            module.AlertDueTime = Text1->text().toStdU16String();
             DueMoment = NextMomentAt(*ClockMoment, *timeSecond);
             Hide();
             Armed = 1;

@@ -9,6 +9,23 @@
 #include "platform/clock_format.h"
 #include "platform/platform_services.h"
 
+// The alert's notification for tests: what the program shows and withdraws is recorded; a test
+// plays the user's choices by emitting the notification's signals.
+class FakeNotification : public AlertNotification {
+public:
+    struct Shown {
+        QString title;
+        QString message;
+    };
+    std::vector<Shown> shown;
+    int withdrawals = 0;
+
+    void Show(const QString& title, const QString& message) override {
+        shown.push_back({title, message});
+    }
+    void Withdraw() override { ++withdrawals; }
+};
+
 // Platform services for tests: the clock shows whatever the test sets, on a 24-hour clock, and
 // everything the program asks of the desktop is recorded instead of done. The wall clock is
 // `clockText` (as "HH:mm:ss") on `day`, so a test can move it forward, back, over midnight and
@@ -33,6 +50,7 @@ public:
     std::vector<Command> commands;
     int beeps = 0;
     std::optional<ExitStatus> ended;
+    FakeNotification notification;
 
     LocalMoment CurrentMoment() override { return {day, format_.Read(clockText).value()}; }
     QString ClockText(int second) override { return format_.Text(second); }
@@ -40,6 +58,7 @@ public:
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override {
         messages.push_back({text, title, flags});
     }
+    AlertNotification& Notification() override { return notification; }
     void Beep() override { ++beeps; }
     void RunShellCommand(const QString& commandLine, int windowStyle) override {
         commands.push_back({commandLine, windowStyle});

@@ -90,3 +90,25 @@ press_start() { # press_start WINDOW
 
 main_title='تذكيرك بمواعيدك'
 alert_title='حـان الآن موعــد'
+
+# Clicks the alert away, once it takes clicks: it ignores them in its first moment.
+dismiss_alert() { # dismiss_alert WINDOW
+    for _ in $(seq 30); do
+        click "$1" 200 120
+        for _ in 1 2 3; do
+            xdotool search --onlyvisible --name "$alert_title" >/dev/null 2>&1 || return 0
+            sleep 0.1
+        done
+    done
+    return 1
+}
+
+# A window manager, openbox, that manages the screen once this returns.
+start_openbox() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
+}

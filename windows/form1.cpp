@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "platform/notices.h"
+#include "platform/window_activation.h"
 #include "reminder/reminder_engine.h"
 #include "toolkit/placement.h"
 #include "toolkit/text_view.h"
@@ -142,4 +143,20 @@ void Form1::Tray_CancelReminder() {
     Show();
     Armed = 0;
     tray_.Hide();
+}
+
+void Form1::BringForward(const LaunchToken& launch) {
+    Form& front = FrontWindow();
+    front.Show();
+    ActivateForLauncher(*front.Window(), launch);
+}
+
+Form& Form1::FrontWindow() {
+    if (Form2& alert = host_.Instance<Form2>(); alert.IsLoaded()) {
+        return alert;
+    }
+    if (Form3& about = host_.Instance<Form3>(); about.IsLoaded()) {
+        return about;
+    }
+    return *this;
 }

@@ -257,6 +257,11 @@ void AlertWindowTest::lateAlertShowsWhenItWasDue() {
     auto* time = program.Alert<QLabel>("Label3");
     QCOMPARE(time->text(), shownTime);
     QCOMPARE(program.Window<Form2>()->accessibleDescription(), description);
+    if (const QString shots = qEnvironmentVariable("TADHKIR_SHOT_DIR"); !shots.isEmpty()) {
+        program.Window<Form2>()->grab().save(
+            QStringLiteral("%1/alert-opened-at-%2.png")
+                .arg(shots, QString(openedAt).replace(u':', u'-')));
+    }
 
     program.services.clockText = QTime::fromString(openedAt).addSecs(1).toString("HH:mm:ss");
     program.TickAlert();

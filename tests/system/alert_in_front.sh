@@ -15,15 +15,6 @@ start_openbox
 net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 # The top-most managed window, as the window manager stacks them.
 top_window() { printf '%d' "$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*$')"; }
-await() { # await SECONDS COMMAND…: until the command succeeds
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 state_has() { net_wm_state "$1" | grep -q "$2"; }
 state_lacks() { ! state_has "$@"; }
 
@@ -36,7 +27,7 @@ main=$(await_window "$main_title" 20) || fail "the main window did not appear"
 xdotool windowminimize --sync "$main"
 DESKTOP_STARTUP_ID="second-start_TIME0" "$program" >"$work/second.log" 2>&1 ||
     fail "the second start failed: $(cat "$work/second.log")"
-await 5 state_lacks "$main" _NET_WM_STATE_HIDDEN || fail "the minimised main window did not come back"
+await_success 5 state_lacks "$main" _NET_WM_STATE_HIDDEN || fail "the minimised main window did not come back"
 xprop -id "$main" _NET_STARTUP_ID | grep -q '"second-start_TIME0"' ||
     fail "the main window did not take the launcher's startup id: $(xprop -id "$main" _NET_STARTUP_ID)"
 step "a second start restored the minimised main window with the launcher's startup id"
@@ -54,23 +45,23 @@ notice=$(await_window '^إنتبه$' 5) || fail "no notice for a missing message
 step "a notice open on the main window while the reminder waits"
 
 alert=$(await_window "$alert_title" 30) || fail "the alert did not appear at 10:00:00"
-await 5 state_has "$alert" _NET_WM_STATE_ABOVE || fail "the alert is not kept above: $(net_wm_state "$alert")"
+await_success 5 state_has "$alert" _NET_WM_STATE_ABOVE || fail "the alert is not kept above: $(net_wm_state "$alert")"
 step "the alert opened above the other windows"
 
 # Another window takes the focus, as a locker gives it back at unlock.
 xmessage -name other -center "another program" &
 other=$(await_window '^other$' 5) || fail "the other window did not appear"
 xdotool windowactivate --sync "$other"
-await 5 state_has "$alert" _NET_WM_STATE_DEMANDS_ATTENTION ||
+await_success 5 state_has "$alert" _NET_WM_STATE_DEMANDS_ATTENTION ||
     fail "the alert does not ask for attention: $(net_wm_state "$alert")"
 [[ "$(top_window)" == "$alert" ]] || fail "the alert is not the top-most window"
 step "focus taken elsewhere: the alert is still top-most and asks for attention"
 
 # A second start while the alert is open leaves it in front, with the focus.
 "$program" >"$work/fourth.log" 2>&1 || fail "the fourth start failed: $(cat "$work/fourth.log")"
-await 5 test "$(xdotool getactivewindow)" = "$alert" || fail "the alert did not come forward"
+await_success 5 test "$(xdotool getactivewindow)" = "$alert" || fail "the alert did not come forward"
 [[ "$(top_window)" == "$alert" ]] || fail "the alert is not the top-most window"
-await 5 state_lacks "$alert" _NET_WM_STATE_DEMANDS_ATTENTION ||
+await_success 5 state_lacks "$alert" _NET_WM_STATE_DEMANDS_ATTENTION ||
     fail "the active alert still asks for attention"
 step "a second start brought the alert forward, and it asks for attention no more"
 

@@ -11,15 +11,6 @@ start_x_server
 start_session_bus
 start_openbox
 
-await() { # await SECONDS COMMAND…: until the command succeeds
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 shown() { [[ "$(dunstctl count displayed)" == "$1" ]]; }
 active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
 
@@ -34,7 +25,7 @@ cat >"$work/dunstrc" <<EOT
     dmenu = $work/choose-stop
 EOT
 dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
-await 10 bus_name_held org.freedesktop.Notifications || fail "dunst did not start: $(cat "$work/dunst.log")"
+await_success 10 bus_name_held org.freedesktop.Notifications || fail "dunst did not start: $(cat "$work/dunst.log")"
 stdbuf -oL dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$work/calls.log" 2>&1 &
 
 start=$(date -u -d "2026-12-12 09:59:48" +%s)
@@ -53,8 +44,8 @@ fire() { # fire TIME MESSAGE: arms a reminder and prints the alert once it fires
 
 # Latin letters: xdotool types them reliably, where it may drop letters of a layout it remaps.
 alert=$(fire "10:00:00" "dentist")
-await 5 shown 1 || fail "no notification on dunst"
-await 5 grep -q 'string "dentist"' "$work/calls.log" || fail "the notification lacks the message: $(cat "$work/calls.log")"
+await_success 5 shown 1 || fail "no notification on dunst"
+await_success 5 grep -q 'string "dentist"' "$work/calls.log" || fail "the notification lacks the message: $(cat "$work/calls.log")"
 grep -A1 'string "urgency"' "$work/calls.log" | grep -q 'byte 2' || fail "the notification is not critical"
 grep -A1 'string "desktop-entry"' "$work/calls.log" | grep -q 'string "org.example.tadhkir"' ||
     fail "the notification names no desktop entry"
@@ -65,21 +56,21 @@ xmessage -name other -center "another program" &
 other=$(await_window '^other$' 5) || fail "the other window did not appear"
 xdotool windowactivate --sync "$other"
 dunstctl action 0
-await 5 active_is "$alert" || fail "the default action did not bring the alert forward"
+await_success 5 active_is "$alert" || fail "the default action did not bring the alert forward"
 step "the default action brought the alert forward"
 dismiss_alert "$alert" || fail "the alert stayed after a click"
 main=$(await_window "$main_title" 5) || fail "the main window did not come back"
-await 5 shown 0 || fail "the notification stayed after the alert went"
+await_success 5 shown 0 || fail "the notification stayed after the alert went"
 grep -q 'member=CloseNotification' "$work/calls.log" || fail "the program did not withdraw it"
 step "clicked away, the alert took its notification with it"
 
 # A second reminder, a few seconds on the program's clock from now; stopped from dunst's menu.
 alert=$(fire "$(date -u -d "@$((start + $(date +%s) - started + 6))" +%T)" "medicine")
-await 5 shown 1 || fail "no notification for the second alert"
+await_success 5 shown 1 || fail "no notification for the second alert"
 dunstctl context
 await_gone "$alert_title" 5 || fail "«إيقاف» did not send the alert away"
 await_window "$main_title" 5 >/dev/null || fail "the main window did not come back"
-await 5 shown 0 || fail "the notification stayed after «إيقاف»"
+await_success 5 shown 0 || fail "the notification stayed after «إيقاف»"
 step "«إيقاف» sent the alert away as a click does"
 
 click "$main" 48 296

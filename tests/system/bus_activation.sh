@@ -28,15 +28,7 @@ cat >"$work/bus.conf" <<EOT
   </policy>
 </busconfig>
 EOT
-dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile --print-address=4 \
-    4>"$work/bus" 2>"$work/bus.log" &
-for _ in $(seq 100); do
-    [[ -s "$work/bus" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/bus" ]] || fail "no session bus: $(cat "$work/bus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus --config-file="$work/bus.conf"
 
 gdbus call --session --dest "$application_id" --object-path "/${application_id//.//}" \
     --method org.freedesktop.Application.Activate '{}' >"$work/call.log" 2>&1 ||

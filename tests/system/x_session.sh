@@ -24,9 +24,10 @@ start_x_server() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 }
 
-# A session bus of its own, as a desktop session has one.
-start_session_bus() {
-    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
+# A session bus of its own, as a desktop session has one; by default with the system's session
+# configuration.
+start_session_bus() { # start_session_bus [--config-file=FILE]
+    dbus-daemon "${1:---session}" --nofork --nopidfile --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
     for _ in $(seq 100); do
         [[ -s "$work/bus" ]] && break
         sleep 0.1
@@ -111,4 +112,15 @@ start_openbox() {
         sleep 0.1
     done
     fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# Waits up to SECONDS for COMMAND to succeed.
+await_success() { # await_success SECONDS COMMAND…
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
 }

@@ -5,12 +5,15 @@
 #include "platform/application_id.h"
 #include "platform/desktop_services.h"
 #include "platform/display_startup.h"
+#include "platform/launch_token.h"
 #include "platform/qt_translation.h"
 #include "platform/session_presence.h"
 #include "windows/form1.h"
 #include "windows/window_host.h"
 
 int main(int argc, char* argv[]) {
+    // Before the display connection takes it from the environment.
+    const LaunchToken launch = LaunchToken::FromEnvironment();
     ChooseDisplayPlatform();
     if (const auto missing = MissingDisplay()) {
         std::fprintf(stderr, "tadhkir: %s\n", qPrintable(*missing));
@@ -26,18 +29,18 @@ int main(int argc, char* argv[]) {
 
     DesktopServices services;
     WindowHost host(services);
-    const auto showMainWindow = [&host] {
-        host.RunHandler([&host] { host.Show<Form1>(); });
-    };
     // One program per session: a second start brings the first forward and ends.
-    SessionPresence presence(showMainWindow);
+    SessionPresence presence([&host](const LaunchToken& secondLaunch) {
+        host.RunHandler(
+            [&host, &secondLaunch] { host.Instance<Form1>().BringForward(secondLaunch); });
+    });
     if (presence.TakeName() == SessionPresence::Claim::HeldElsewhere) {
-        if (presence.ActivateHolder()) {
+        if (presence.ActivateHolder(launch)) {
             return 0;
         }
         std::fprintf(stderr,
                      "tadhkir: the Tadhkir already running does not answer; starting anew\n");
     }
-    showMainWindow();
+    host.RunHandler([&host] { host.Show<Form1>(); });
     return QApplication::exec();
 }

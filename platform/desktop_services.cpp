@@ -35,25 +35,29 @@ std::optional<int> DesktopServices::ReadClockText(const QString& text,
 }
 
 void DesktopServices::ShowMessage(const QString& text, const QString& title, unsigned flags) {
-    QMessageBox box((flags & kMessageExclamation) == kMessageExclamation ? QMessageBox::Warning
-                                                                         : QMessageBox::NoIcon,
-                    title, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setTextFormat(Qt::PlainText);
+    // Modal to the window that asked alone: an alert that fires meanwhile still takes its click.
+    // The box goes with that window should it close first, else when it is closed.
+    auto* box =
+        new QMessageBox((flags & kMessageExclamation) == kMessageExclamation ? QMessageBox::Warning
+                                                                             : QMessageBox::NoIcon,
+                        title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setTextFormat(Qt::PlainText);
     // The program's notices are Arabic: icon on the right, the button on the left, and the button
     // says «موافق» (Qt's own Arabic has «حسنًا»).
-    box.setLayoutDirection(Qt::RightToLeft);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
     if ((flags & kMessageRightAligned) != 0) {
         // QMessageBox has no accessor for its text's label: it is the label that shows the text.
         // Right means the right edge whatever the text's direction, hence absolute.
-        for (QLabel* label : box.findChildren<QLabel*>()) {
+        for (QLabel* label : box->findChildren<QLabel*>()) {
             if (label->text() == text) {
                 label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
             }
         }
     }
-    box.exec();
+    box->exec();
 }
 
 void DesktopServices::Beep() {

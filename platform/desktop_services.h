@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/clock_format.h"
+#include "platform/desktop_notification.h"
 #include "platform/platform_services.h"
 #include "platform/system_beep.h"
 #include "platform/web_opener.h"
@@ -20,6 +21,7 @@ public:
     QString ClockText(int second) override;
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override;
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override;
+    AlertNotification& Notification() override { return notification_; }
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;
     void EndProgram(ExitStatus status) override;
@@ -30,4 +32,5 @@ private:
     ClockFormat clock_;
     SystemBeep beep_;
     WebOpener webOpener_;
+    DesktopNotification notification_;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/alert_notification.h"
 #include "reminder/local_moment.h"
 
 // What the program takes from the desktop. Windows receive these services and never read the wall
@@ -34,8 +35,12 @@ public:
     // The local time of day as the clock shows it now.
     QString CurrentTimeText() { return ClockText(CurrentMoment().second); }
 
-    // A message box with one OK button, modal to the whole program; returns once it is closed.
+    // A message box with one OK button, modal to the window that asked for it (the active one);
+    // returns once it is closed.
     virtual void ShowMessage(const QString& text, const QString& title, unsigned flags) = 0;
+
+    // The desktop notification that goes with the open alert.
+    virtual AlertNotification& Notification() = 0;
 
     // The desktop's default beep; returns at once.
     virtual void Beep() = 0;

@@ -18,31 +18,36 @@ const QString kInterface = QStringLiteral("org.freedesktop.Application");
 // better than waiting for it.
 constexpr int kAnswerTimeoutMs = 5000;
 
-// The freedesktop Application interface. Every request brings the program forward: it opens no
-// files and has no actions of its own.
+// The freedesktop Application interface. Every request brings the program forward with the
+// launcher's token from its platform data: it opens no files and has no actions of its own.
 class FreedesktopApplication : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    explicit FreedesktopApplication(std::function<void()> activate)
+    explicit FreedesktopApplication(std::function<void(const LaunchToken&)> activate)
         : activate_(std::move(activate)) {}
 
 public slots:
-    void Activate(const QVariantMap& /*platformData*/) { activate_(); }
-    void Open(const QStringList& /*uris*/, const QVariantMap& /*platformData*/) { activate_(); }
+    void Activate(const QVariantMap& platformData) {
+        activate_(LaunchToken::FromPlatformData(platformData));
+    }
+    void Open(const QStringList& /*uris*/, const QVariantMap& platformData) {
+        Activate(platformData);
+    }
     void ActivateAction(const QString& /*actionName*/, const QVariantList& /*parameter*/,
-                        const QVariantMap& /*platformData*/) {
-        activate_();
+                        const QVariantMap& platformData) {
+        Activate(platformData);
     }
 
 private:
-    std::function<void()> activate_;
+    std::function<void(const LaunchToken&)> activate_;
 };
 
 }  // namespace
 
-SessionPresence::SessionPresence(std::function<void()> activate, QDBusConnection bus)
+SessionPresence::SessionPresence(std::function<void(const LaunchToken&)> activate,
+                                 QDBusConnection bus)
     : bus_(std::move(bus)),
       application_(std::make_unique<FreedesktopApplication>(std::move(activate))) {}
 
@@ -70,10 +75,10 @@ SessionPresence::Claim SessionPresence::TakeName() {
     return reply.isValid() ? Claim::HeldElsewhere : Claim::Unavailable;
 }
 
-bool SessionPresence::ActivateHolder() {
+bool SessionPresence::ActivateHolder(const LaunchToken& launch) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kServiceName, kObjectPath, kInterface, "Activate");
-    call << QVariantMap();
+    call << launch.PlatformData();
     return bus_.call(call, QDBus::Block, kAnswerTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/launch_token.h"
+
 // The program's one place in a desktop session. The first start takes the application id as its
 // name on the session bus and answers there as a freedesktop application; a later start finds it
 // there and asks it to come forward instead of opening a second set of windows.
@@ -16,9 +18,9 @@ public:
         Unavailable,    // no session bus: the program runs on its own
     };
 
-    // `activate` brings the program forward; it runs for every Activate, Open or ActivateAction
-    // that arrives over the bus.
-    explicit SessionPresence(std::function<void()> activate,
+    // `activate` brings the program forward with the launcher's token; it runs for every
+    // Activate, Open or ActivateAction that arrives over the bus.
+    explicit SessionPresence(std::function<void(const LaunchToken&)> activate,
                              QDBusConnection bus = QDBusConnection::sessionBus());
     ~SessionPresence();
     SessionPresence(const SessionPresence&) = delete;
@@ -27,9 +29,9 @@ public:
     // Offers the program's object on the bus, then takes the name if nobody holds it.
     Claim TakeName();
 
-    // Asks the program that holds the name to come forward. False when it does not answer in
-    // a few seconds, or no longer holds the name.
-    bool ActivateHolder();
+    // Asks the program that holds the name to come forward, handing it this start's launch token.
+    // False when it does not answer in a few seconds, or no longer holds the name.
+    bool ActivateHolder(const LaunchToken& launch);
 
 private:
     QDBusConnection bus_;

@@ -82,6 +82,8 @@ struct WindowDesign {
     int clientHeight;
     const char* title = "";
     bool rightToLeft = false;
+    // Kept above the desktop's other windows while it is open.
+    bool staysOnTop = false;
     // For screen readers; a window without a name is named by its title.
     QAccessible::Role accessibleRole = QAccessible::Window;
     const char* accessibleName = nullptr;

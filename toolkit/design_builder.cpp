@@ -150,6 +150,7 @@ void BuildWindow(const WindowDesign& design, FormWindow& window) {
     window.setFixedSize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
     window.setWindowTitle(QString::fromUtf8(design.title));
     window.setLayoutDirection(design.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, design.staysOnTop);
     if (design.backColor) {
         SetBackColor(window, *design.backColor);
     }

@@ -25,6 +25,7 @@ void Form::Show() {
     if (!IsLoaded()) {
         Load();
     }
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -24,7 +24,7 @@ public:
     FormWindow* Window() const { return window_.get(); }
 
     // Loads the window if it is not loaded (its load handler runs inside this call), makes it
-    // visible and activates it.
+    // visible (restoring it when minimised) and activates it.
     void Show();
     // Makes a loaded window invisible; it stays loaded and its timers keep running.
     void Hide();

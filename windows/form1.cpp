@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "platform/notices.h"
+#include "platform/window_activation.h"
 #include "reminder/reminder_engine.h"
 #include "toolkit/placement.h"
 #include "toolkit/text_view.h"
@@ -116,6 +117,7 @@ void Form1::Command1_Click() {
         case ArmOutcome::Accepted:
             // What fires is what the box shows: the time in the clock's own text and digits.
             Text1->setText(services.ClockText(*timeSecond));
+            module.AlertDueTime = Text1->text().toStdU16String();
             DueMoment = NextMomentAt(*ClockMoment, *timeSecond);
             Hide();
             Armed = 1;
@@ -141,4 +143,20 @@ void Form1::Tray_CancelReminder() {
     Show();
     Armed = 0;
     tray_.Hide();
+}
+
+void Form1::BringForward(const LaunchToken& launch) {
+    Form& front = FrontWindow();
+    front.Show();
+    ActivateForLauncher(*front.Window(), launch);
+}
+
+Form& Form1::FrontWindow() {
+    if (Form2& alert = host_.Instance<Form2>(); alert.IsLoaded()) {
+        return alert;
+    }
+    if (Form3& about = host_.Instance<Form3>(); about.IsLoaded()) {
+        return about;
+    }
+    return *this;
 }

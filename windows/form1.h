@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/launch_token.h"
 #include "reminder/local_moment.h"
 #include "windows/form.h"
 #include "windows/reminder_tray.h"
@@ -21,6 +22,10 @@ public:
 
     ReminderTray& Tray() { return tray_; }
 
+    // A second start: brings forward the window the user has in front (the alert while it is
+    // open, else the about window while it is open, else this one) with the launcher's token.
+    void BringForward(const LaunchToken& launch);
+
 private:
     void Bind(FormWindow& window) override;
     void Form_Load() override;
@@ -31,6 +36,7 @@ private:
     void Command3_Click();
     void Tray_ShowWindow();
     void Tray_CancelReminder();
+    Form& FrontWindow();
 
     WindowHost& host_;
 

@@ -1,5 +1,6 @@
 #include "windows/form2.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QShortcut>
@@ -15,6 +16,10 @@
 #include "windows/window_host.h"
 
 namespace {
+
+// For screen readers, after the message of a late alert, and for its time label.
+const QString kDueTimeDescription = QStringLiteral("كان موعده الساعة %1");
+const QString kDueTimeLabelDescription = QStringLiteral("وقت الموعد، وقد فات");
 
 std::chrono::milliseconds SinceProgramStart() {
     static const QElapsedTimer sinceStart = [] {
@@ -41,24 +46,46 @@ void Form2::Bind(FormWindow& window) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
         On(new QShortcut(key, &window), &QShortcut::activated, &Form2::Form_KeyDown);
     }
+    On(&window, &FormWindow::activationChanged, &Form2::Form_ActivationChange);
+    AlertNotification& notification = host_.Services().Notification();
+    On(&notification, &AlertNotification::showAlertRequested, &Form2::Notification_ShowAlert);
+    On(&notification, &AlertNotification::stopRequested, &Form2::Notification_Stop);
 }
 
 void Form2::Form_Load() {
     const Module1& module = host_.Module();
-    Label3->setText(host_.Services().CurrentTimeText());
+    const QString now = host_.Services().CurrentTimeText();
+    const QString dueTime = QString::fromStdU16String(module.AlertDueTime);
+    ShowsDueTime = !dueTime.isEmpty() && dueTime != now;
+    Label3->setText(ShowsDueTime ? dueTime : now);
     Window()->setWindowTitle(QString::fromStdU16String(module.AlertTitle));
     Text1->setPlainText(QString::fromStdU16String(module.AlertMessage));
     l1->setText(QStringLiteral("0"));
 
-    keysAcceptedFrom_ = clock_() + kKeysIgnoredFor;
+    inputAcceptedFrom_ = clock_() + kInputIgnoredFor;
     FormWindow* window = Window();
-    window->setAccessibleDescription(Text1->toPlainText());
-    // Once it is on screen.
-    QTimer::singleShot(0, window, [window] { AnnounceAlert(*window); });
+    QString description = Text1->toPlainText();
+    if (ShowsDueTime) {
+        description += u'\n' + kDueTimeDescription.arg(dueTime);
+        Label3->setAccessibleDescription(kDueTimeLabelDescription);
+    }
+    window->setAccessibleDescription(description);
+    host_.Services().Notification().Show(window->windowTitle(), Text1->toPlainText());
+    // Once it is on screen: the window may have opened behind another, or without the focus.
+    QTimer::singleShot(0, window, [this, window] {
+        AnnounceAlert(*window);
+        AskForAttention();
+    });
+}
+
+void Form2::Form_Unload() {
+    host_.Services().Notification().Withdraw();
 }
 
 void Form2::Timer1_Timer() {
-    Label3->setText(host_.Services().CurrentTimeText());
+    if (!ShowsDueTime) {
+        Label3->setText(host_.Services().CurrentTimeText());
+    }
     const BlinkAction step = BlinkStep(l1->text().toStdString());
     l1->setText(QString::fromStdString(step.counter));
     if (step.color) {
@@ -70,24 +97,56 @@ void Form2::Timer1_Timer() {
 }
 
 void Form2::Form_Click() {
-    host_.Show<Form1>();
-    Unload();
+    if (!InFirstMoment()) {
+        Form_CloseRequest();
+    }
 }
 
 void Form2::Text1_Click() {
-    Unload();
-    host_.Show<Form1>();
+    if (!InFirstMoment()) {
+        SendAway();
+    }
 }
 
 // Escape, Return and Enter dismiss the alert as a click on the message does.
 void Form2::Form_KeyDown() {
-    if (clock_() >= keysAcceptedFrom_) {
-        Text1_Click();
-    }
+    Text1_Click();
 }
 
-// Closing the alert from the desktop is clicking it away: the main window comes back instead of
-// staying hidden with nothing left to bring it back.
+// Whenever something else takes the focus (a locker giving it back at unlock, a program opening
+// a window), the alert asks for the user's attention until it is active again; the window system
+// drops the request when it is.
+void Form2::Form_ActivationChange() {
+    AskForAttention();
+}
+
+// The user chose the notification: the alert comes to the front with the focus.
+void Form2::Notification_ShowAlert() {
+    Show();
+}
+
+// «إيقاف» in the notification: a choice made there, so it counts from the first moment on.
+void Form2::Notification_Stop() {
+    SendAway();
+}
+
+void Form2::SendAway() {
+    Unload();
+    host_.Show<Form1>();
+}
+
+bool Form2::InFirstMoment() const {
+    return clock_() < inputAcceptedFrom_;
+}
+
+void Form2::AskForAttention() {
+    // Nothing happens while the alert is the active window.
+    QApplication::alert(Window(), 0);
+}
+
+// Closing the alert from the desktop sends it away as a click on the background does: the main
+// window comes back instead of staying hidden with nothing left to bring it back.
 void Form2::Form_CloseRequest() {
-    Form_Click();
+    host_.Show<Form1>();
+    Unload();
 }

@@ -17,9 +17,9 @@ public:
     // Milliseconds on a monotonic clock.
     using MonotonicClock = std::function<std::chrono::milliseconds()>;
 
-    // Keys that arrive this soon after the alert opens do nothing: they were meant for another
-    // window, and the alert must not go away unseen.
-    static constexpr std::chrono::milliseconds kKeysIgnoredFor{1000};
+    // Keys and clicks that arrive this soon after the alert opens do nothing: they were meant for
+    // another window, and the alert must not go away unseen.
+    static constexpr std::chrono::milliseconds kInputIgnoredFor{1000};
 
     explicit Form2(WindowHost& host);
 
@@ -30,17 +30,27 @@ public:
 private:
     void Bind(FormWindow& window) override;
     void Form_Load() override;
+    void Form_Unload() override;
     void Form_CloseRequest() override;
     void Timer1_Timer();
     void Form_Click();
     void Text1_Click();
     void Form_KeyDown();
+    void Form_ActivationChange();
+    void Notification_ShowAlert();
+    void Notification_Stop();
+    void SendAway();
+    bool InFirstMoment() const;
+    void AskForAttention();
 
     WindowHost& host_;
     QTextEdit* Text1 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* l1 = nullptr;  // the blink cycle's tick counter, never shown
 
+    // A late alert shows when it was due instead of the running time.
+    bool ShowsDueTime = false;
+
     MonotonicClock clock_;
-    std::chrono::milliseconds keysAcceptedFrom_{};
+    std::chrono::milliseconds inputAcceptedFrom_{};
 };

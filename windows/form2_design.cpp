@@ -61,6 +61,8 @@ const WindowDesign kForm2Design{
     .clientHeight = 3750,
     .title = " ",
     .rightToLeft = true,
+    // The one window the user must see: not even a window given the focus later covers it.
+    .staysOnTop = true,
     // Named by its title, the message its description (set at load).
     .accessibleRole = QAccessible::AlertMessage,
     .backColor = kLavender,

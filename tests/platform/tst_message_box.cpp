@@ -23,6 +23,7 @@ private slots:
     void initTestCase();
     void readsRightToLeftInArabic();
     void qtsOwnTextsAreArabic();
+    void modalToTheAskingWindowAlone();
 };
 
 void MessageBoxTest::initTestCase() {
@@ -93,6 +94,35 @@ void MessageBoxTest::qtsOwnTextsAreArabic() {
         }
     }
     QVERIFY(items > 3);
+}
+
+// A notice holds back the window that asked for it, not the others: an alert that opens while it
+// is up can still be clicked away.
+void MessageBoxTest::modalToTheAskingWindowAlone() {
+    DesktopServices services(QLocale::c());
+    QPushButton asking(QStringLiteral("asking"));
+    QPushButton other(QStringLiteral("other"));
+    other.show();
+    asking.show();
+    asking.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&asking));
+    int askingClicks = 0;
+    int otherClicks = 0;
+    connect(&asking, &QPushButton::clicked, this, [&] { ++askingClicks; });
+    connect(&other, &QPushButton::clicked, this, [&] { ++otherClicks; });
+
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        // Through the window system, as the user's clicks come, which a modal box filters.
+        for (QPushButton* button : {&asking, &other}) {
+            QTest::mouseClick(button->windowHandle(), Qt::LeftButton, {}, button->rect().center());
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    services.ShowMessage(QStringLiteral("تنبيه"), kNoticeTitle, kNoticeFlags);
+    QCOMPARE(askingClicks, 0);
+    QCOMPARE(otherClicks, 1);
 }
 
 QTEST_MAIN(MessageBoxTest)

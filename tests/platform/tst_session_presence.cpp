@@ -29,6 +29,7 @@ private slots:
     void oneHolderAtATime();
     void everyRequestBringsTheProgramForward_data();
     void everyRequestBringsTheProgramForward();
+    void launchTokenTravelsInPlatformData();
     void nobodyToActivate();
     void noBus();
 };
@@ -39,35 +40,51 @@ void SessionPresenceTest::initTestCase() {
 
 void SessionPresenceTest::oneHolderAtATime() {
     {
-        SessionPresence first([] {});
+        SessionPresence first([](const LaunchToken&) {});
         QCOMPARE(first.TakeName(), SessionPresence::Claim::Taken);
-        SessionPresence second([] {}, SecondConnection());
+        SessionPresence second([](const LaunchToken&) {}, SecondConnection());
         QCOMPARE(second.TakeName(), SessionPresence::Claim::HeldElsewhere);
     }
     // The first has gone and given the name back.
-    SessionPresence third([] {}, SecondConnection());
+    SessionPresence third([](const LaunchToken&) {}, SecondConnection());
     QCOMPARE(third.TakeName(), SessionPresence::Claim::Taken);
 }
 
 void SessionPresenceTest::everyRequestBringsTheProgramForward_data() {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QString>("startupId");
+    QTest::addColumn<QString>("activationToken");
 
-    const QVariantMap platformData{{QStringLiteral("desktop-startup-id"), QStringLiteral("x")}};
-    QTest::newRow("Activate") << "Activate" << QVariantList{platformData};
+    const QVariantMap x11{{QStringLiteral("desktop-startup-id"), QStringLiteral("x_TIME42")}};
+    const QVariantMap wayland{{QStringLiteral("activation-token"), QStringLiteral("w")}};
+    QTest::newRow("Activate from an X11 launcher") << "Activate" << QVariantList{x11} << "x_TIME42"
+                                                   << "";
+    QTest::newRow("Activate from a Wayland launcher") << "Activate" << QVariantList{wayland} << ""
+                                                      << "w";
+    QTest::newRow("Activate without a launcher") << "Activate" << QVariantList{QVariantMap{}} << ""
+                                                 << "";
     QTest::newRow("Open") << "Open"
-                          << QVariantList{QStringList{QStringLiteral("file:///tmp/a")},
-                                          platformData};
+                          << QVariantList{QStringList{QStringLiteral("file:///tmp/a")}, x11}
+                          << "x_TIME42"
+                          << "";
     QTest::newRow("ActivateAction")
-        << "ActivateAction" << QVariantList{QStringLiteral("show"), QVariantList{}, platformData};
+        << "ActivateAction" << QVariantList{QStringLiteral("show"), QVariantList{}, wayland} << ""
+        << "w";
 }
 
 void SessionPresenceTest::everyRequestBringsTheProgramForward() {
     QFETCH(QString, method);
     QFETCH(QVariantList, arguments);
+    QFETCH(QString, startupId);
+    QFETCH(QString, activationToken);
 
     int activations = 0;
-    SessionPresence presence([&activations] { ++activations; });
+    LaunchToken received;
+    SessionPresence presence([&](const LaunchToken& launch) {
+        ++activations;
+        received = launch;
+    });
     QCOMPARE(presence.TakeName(), SessionPresence::Claim::Taken);
 
     QDBusMessage request = QDBusMessage::createMethodCall(
@@ -77,17 +94,29 @@ void SessionPresenceTest::everyRequestBringsTheProgramForward() {
     QTRY_VERIFY(call.isFinished());
     QVERIFY2(!call.isError(), qPrintable(call.error().message()));
     QCOMPARE(activations, 1);
+    QCOMPARE(received.startupId, startupId);
+    QCOMPARE(received.activationToken, activationToken);
+}
+
+// A second start hands its token on in the form the running program reads.
+void SessionPresenceTest::launchTokenTravelsInPlatformData() {
+    const LaunchToken launch{QStringLiteral("id_TIME7"), QStringLiteral("token")};
+    const LaunchToken arrived = LaunchToken::FromPlatformData(launch.PlatformData());
+    QCOMPARE(arrived.startupId, launch.startupId);
+    QCOMPARE(arrived.activationToken, launch.activationToken);
+    QVERIFY(LaunchToken{}.PlatformData().isEmpty());
 }
 
 void SessionPresenceTest::nobodyToActivate() {
-    SessionPresence alone([] {}, SecondConnection());
-    QVERIFY(!alone.ActivateHolder());
+    SessionPresence alone([](const LaunchToken&) {}, SecondConnection());
+    QVERIFY(!alone.ActivateHolder({}));
 }
 
 void SessionPresenceTest::noBus() {
     SessionPresence presence(
-        [] {}, QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
-                                             QStringLiteral("nowhere")));
+        [](const LaunchToken&) {},
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                      QStringLiteral("nowhere")));
     QCOMPARE(presence.TakeName(), SessionPresence::Claim::Unavailable);
 }
 

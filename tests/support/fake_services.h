@@ -10,6 +10,23 @@
 #include "platform/clock_format.h"
 #include "platform/platform_services.h"
 
+// The alert's notification for tests: what the program shows and withdraws is recorded; a test
+// plays the user's choices by emitting the notification's signals.
+class FakeNotification : public AlertNotification {
+public:
+    struct Shown {
+        QString title;
+        QString message;
+    };
+    std::vector<Shown> shown;
+    int withdrawals = 0;
+
+    void Show(const QString& title, const QString& message) override {
+        shown.push_back({title, message});
+    }
+    void Withdraw() override { ++withdrawals; }
+};
+
 // Platform services for tests: the clock shows whatever the test sets, in the time format of the
 // locale given (a 24-hour clock unless told), and everything the program asks of the desktop is
 // recorded instead of done. The wall clock is `clockText` (always as "HH:mm:ss") on `day`, so a
@@ -36,6 +53,7 @@ public:
     std::vector<Command> commands;
     int beeps = 0;
     std::optional<ExitStatus> ended;
+    FakeNotification notification;
 
     LocalMoment CurrentMoment() override {
         const QTime wallClock = QTime::fromString(clockText, QStringLiteral("HH:mm:ss"));
@@ -51,6 +69,7 @@ public:
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override {
         messages.push_back({text, title, flags});
     }
+    AlertNotification& Notification() override { return notification; }
     void Beep() override { ++beeps; }
     void RunShellCommand(const QString& commandLine, int windowStyle) override {
         commands.push_back({commandLine, windowStyle});

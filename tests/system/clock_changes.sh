@@ -93,8 +93,7 @@ visible_titles() {
 }
 
 click_away() { # click_away ALERT
-    click "$1" 200 120
-    await_gone "$alert_title" 5 || fail "the alert stayed after a click"
+    dismiss_alert "$1" || fail "the alert stayed after a click"
     main=$(await_window "$main_title" 5) || fail "the main window did not come back"
 }
 

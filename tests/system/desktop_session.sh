@@ -57,8 +57,7 @@ if [[ -n "$shots" ]]; then
     sleep 0.6  # the next colour of the blink cycle
     shoot alert-window-next-colour "$alert"
 fi
-click "$alert" 200 120
-await_gone "$alert_title" 5 || fail "the alert stayed after a click"
+dismiss_alert "$alert" || fail "the alert stayed after a click"
 main=$(await_window "$main_title" 5) || fail "the main window did not come back"
 step "alert clicked away, main window back"
 

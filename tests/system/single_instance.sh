@@ -33,8 +33,7 @@ windows=$(xdotool search --onlyvisible --name "$main_title" | wc -l)
 step "the first's main window came forward, the only one"
 
 alert=$(await_window "$alert_title" 30) || fail "the reminder did not fire at 10:00:00"
-click "$alert" 200 120
-await_gone "$alert_title" 5 || fail "the alert stayed after a click"
+dismiss_alert "$alert" || fail "the alert stayed after a click"
 step "the reminder still fired"
 
 click "$main" 48 296

@@ -89,8 +89,7 @@ step "a click on the icon brought the main window back, the reminder waiting"
 alert=$(await_window "$alert_title" 30) || fail "the reminder did not fire at 10:00:00"
 await_no_icon 5 || fail "the icon stayed after the alert"
 step "the icon went when the reminder fired"
-click "$alert" 200 120
-await_gone "$alert_title" 5 || fail "the alert stayed after a click"
+dismiss_alert "$alert" || fail "the alert stayed after a click"
 
 click "$main" 48 296
 await_exit "$program_pid" 5 || fail "the program is still running after exit"

@@ -24,9 +24,10 @@ start_x_server() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 }
 
-# A session bus of its own, as a desktop session has one.
-start_session_bus() {
-    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
+# A session bus of its own, as a desktop session has one; by default with the system's session
+# configuration.
+start_session_bus() { # start_session_bus [--config-file=FILE]
+    dbus-daemon "${1:---session}" --nofork --nopidfile --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
     for _ in $(seq 100); do
         [[ -s "$work/bus" ]] && break
         sleep 0.1
@@ -90,3 +91,36 @@ press_start() { # press_start WINDOW
 
 main_title='تذكيرك بمواعيدك'
 alert_title='حـان الآن موعــد'
+
+# Clicks the alert away, once it takes clicks: it ignores them in its first moment.
+dismiss_alert() { # dismiss_alert WINDOW
+    for _ in $(seq 30); do
+        click "$1" 200 120
+        for _ in 1 2 3; do
+            xdotool search --onlyvisible --name "$alert_title" >/dev/null 2>&1 || return 0
+            sleep 0.1
+        done
+    done
+    return 1
+}
+
+# A window manager, openbox, that manages the screen once this returns.
+start_openbox() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# Waits up to SECONDS for COMMAND to succeed.
+await_success() { # await_success SECONDS COMMAND…
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}

@@ -21,8 +21,35 @@ QColor MessageColor(ProgramUnderTest& program) {
 }  // namespace
 
 // The ways the user can send the alert away.
-enum class Dismissal { Background, Message, CloseRequest };
+enum class Dismissal { Background, Message, CloseRequest, Escape, Return, KeypadEnter };
 Q_DECLARE_METATYPE(Dismissal)
+
+namespace {
+
+void Dismiss(ProgramUnderTest& program, Dismissal dismissal) {
+    switch (dismissal) {
+        case Dismissal::Background:
+            QTest::mouseClick(program.Window<Form2>(), Qt::LeftButton, {}, QPoint(300, 235));
+            break;
+        case Dismissal::Message:
+            QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
+            break;
+        case Dismissal::CloseRequest:
+            program.Window<Form2>()->close();
+            break;
+        case Dismissal::Escape:
+            QTest::keyClick(program.AlertMessage(), Qt::Key_Escape);
+            break;
+        case Dismissal::Return:
+            QTest::keyClick(program.AlertMessage(), Qt::Key_Return);
+            break;
+        case Dismissal::KeypadEnter:
+            QTest::keyClick(program.AlertMessage(), Qt::Key_Enter);
+            break;
+    }
+}
+
+}  // namespace
 
 class AlertWindowTest : public QObject {
     Q_OBJECT
@@ -33,11 +60,16 @@ private slots:
     void timeKeepsAdvancing();
     void clickAway_data();
     void clickAway();
-    void keysDismissAfterTheFirstSecond_data();
-    void keysDismissAfterTheFirstSecond();
-    void keysInTheFirstSecondAreIgnored();
+    void dismissesAfterTheFirstMoment_data();
+    void dismissesAfterTheFirstMoment();
+    void inputInTheFirstMomentIsIgnored();
     void labelClicksDoNothing();
     void eachReminderStartsFresh();
+    void lateAlertShowsWhenItWasDue_data();
+    void lateAlertShowsWhenItWasDue();
+    void notificationGoesWithTheAlert_data();
+    void notificationGoesWithTheAlert();
+    void notificationBringsTheAlertForward();
 };
 
 void AlertWindowTest::opensAsDesigned() {
@@ -47,6 +79,7 @@ void AlertWindowTest::opensAsDesigned() {
 
     QCOMPARE(alert->size(), QSize(400, 250));
     QVERIFY(alert->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(alert->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(alert->geometry().center(), alert->screen()->geometry().center());
     QCOMPARE(program.AlertMessage()->geometry(), QRect(8, 32, 384, 185));
     QVERIFY(program.AlertMessage()->isReadOnly());
@@ -108,34 +141,27 @@ void AlertWindowTest::clickAway() {
 
     ProgramUnderTest program;
     QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
-    switch (dismissal) {
-        case Dismissal::Background:
-            QTest::mouseClick(program.Window<Form2>(), Qt::LeftButton, {}, QPoint(300, 235));
-            break;
-        case Dismissal::Message:
-            QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
-            break;
-        case Dismissal::CloseRequest:
-            program.Window<Form2>()->close();
-            break;
-    }
+    PassAlertsFirstMoment(program);
+    Dismiss(program, dismissal);
     QVERIFY(!program.AlertLoaded());
     QVERIFY(program.MainVisible());
     QCOMPARE(program.services.beeps, 1);
     QVERIFY(!program.services.ended);
 }
 
-void AlertWindowTest::keysDismissAfterTheFirstSecond_data() {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("Escape") << Qt::Key_Escape;
-    QTest::newRow("Return") << Qt::Key_Return;
-    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+void AlertWindowTest::dismissesAfterTheFirstMoment_data() {
+    QTest::addColumn<Dismissal>("dismissal");
+    QTest::newRow("click on the background below the message") << Dismissal::Background;
+    QTest::newRow("click on the message") << Dismissal::Message;
+    QTest::newRow("Escape") << Dismissal::Escape;
+    QTest::newRow("Return") << Dismissal::Return;
+    QTest::newRow("keypad Enter") << Dismissal::KeypadEnter;
 }
 
-// The keys do what a click on the message does, once the alert has been open for a second by
-// the window's monotonic clock, here a clock the test moves.
-void AlertWindowTest::keysDismissAfterTheFirstSecond() {
-    QFETCH(Qt::Key, key);
+// Clicks and keys send the alert away once it has been open for its first moment by the window's
+// monotonic clock, here a clock the test moves.
+void AlertWindowTest::dismissesAfterTheFirstMoment() {
+    QFETCH(Dismissal, dismissal);
 
     ProgramUnderTest program;
     std::chrono::milliseconds now{5000};
@@ -144,26 +170,29 @@ void AlertWindowTest::keysDismissAfterTheFirstSecond() {
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
     QCOMPARE(QApplication::focusWidget(), program.AlertMessage());
 
-    now += Form2::kKeysIgnoredFor - std::chrono::milliseconds(1);
-    QTest::keyClick(program.AlertMessage(), key);
+    now += Form2::kInputIgnoredFor - std::chrono::milliseconds(1);
+    Dismiss(program, dismissal);
     QVERIFY(program.AlertLoaded());
+    QVERIFY(!program.MainVisible());
 
     now += std::chrono::milliseconds(1);
-    QTest::keyClick(program.AlertMessage(), key);
+    Dismiss(program, dismissal);
     QVERIFY(!program.AlertLoaded());
     QVERIFY(program.MainVisible());
     QCOMPARE(program.services.beeps, 1);
     QVERIFY(!program.services.ended);
 }
 
-// Someone typing in another window as the alert opens does not send it away unseen.
-void AlertWindowTest::keysInTheFirstSecondAreIgnored() {
+// Someone typing or clicking in another window as the alert opens does not send it away unseen.
+void AlertWindowTest::inputInTheFirstMomentIsIgnored() {
     ProgramUnderTest program;
     QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter, Qt::Key_Space}) {
         QTest::keyClick(program.AlertMessage(), key);
     }
+    Dismiss(program, Dismissal::Message);
+    Dismiss(program, Dismissal::Background);
     QVERIFY(program.AlertLoaded());
     QVERIFY(!program.MainVisible());
 }
@@ -185,6 +214,7 @@ void AlertWindowTest::eachReminderStartsFresh() {
         program.TickAlert();
     }
     QCOMPARE(MessageColor(program), QColor(Qt::red));
+    PassAlertsFirstMoment(program);
     QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
 
     QVERIFY(Fire(program, QStringLiteral("09:00:02"), QStringLiteral("الثاني")));
@@ -193,6 +223,105 @@ void AlertWindowTest::eachReminderStartsFresh() {
     QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("الثاني"));
     QCOMPARE(program.Window<Form2>()->windowTitle(),
              QStringLiteral("إنتبــه   ...  حـان الآن موعــد"));
+}
+
+void AlertWindowTest::lateAlertShowsWhenItWasDue_data() {
+    QTest::addColumn<QString>("openedAt");
+    QTest::addColumn<QString>("shownTime");  // Label3, at first and after the clock moves on
+    QTest::addColumn<QString>("shownLater");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("in its due second: the running time") << "09:00:05"
+                                                         << "09:00:05"
+                                                         << "09:00:06"
+                                                         << "موعد";
+    QTest::newRow("late: the time it was due, to the eye and to a screen reader")
+        << "09:20:00"
+        << "09:00:05"
+        << "09:00:05"
+        << "موعد\nكان موعده الساعة 09:00:05";
+}
+
+// After a sleep, or with the clock moved on, the alert says when the reminder was due.
+void AlertWindowTest::lateAlertShowsWhenItWasDue() {
+    QFETCH(QString, openedAt);
+    QFETCH(QString, shownTime);
+    QFETCH(QString, shownLater);
+    QFETCH(QString, description);
+
+    ProgramUnderTest program;
+    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    program.services.clockText = openedAt;
+    program.TickMain("Timer1");
+    program.TickMain("Timer2");
+    QVERIFY(program.AlertLoaded());
+    auto* time = program.Alert<QLabel>("Label3");
+    QCOMPARE(time->text(), shownTime);
+    QCOMPARE(program.Window<Form2>()->accessibleDescription(), description);
+    if (const QString shots = qEnvironmentVariable("TADHKIR_SHOT_DIR"); !shots.isEmpty()) {
+        program.Window<Form2>()->grab().save(
+            QStringLiteral("%1/alert-opened-at-%2.png")
+                .arg(shots, QString(openedAt).replace(u':', u'-')));
+    }
+
+    program.services.clockText = QTime::fromString(openedAt).addSecs(1).toString("HH:mm:ss");
+    program.TickAlert();
+    QCOMPARE(time->text(), shownLater);
+}
+
+void AlertWindowTest::notificationGoesWithTheAlert_data() {
+    QTest::addColumn<Dismissal>("dismissal");
+    QTest::newRow("click on the background below the message") << Dismissal::Background;
+    QTest::newRow("click on the message") << Dismissal::Message;
+    QTest::newRow("closed from the desktop") << Dismissal::CloseRequest;
+    QTest::newRow("Escape") << Dismissal::Escape;
+}
+
+// The alert's notification shows its title and message while it is open, and is withdrawn
+// whichever way the alert goes; its «إيقاف» sends the alert away as a click does, even in the
+// first moment, since it is chosen in the notification.
+void AlertWindowTest::notificationGoesWithTheAlert() {
+    QFETCH(Dismissal, dismissal);
+
+    ProgramUnderTest program;
+    const FakeNotification& notification = program.services.notification;
+    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد الطبيب")));
+    QCOMPARE(notification.shown.size(), 1u);
+    QCOMPARE(notification.shown.front().title, QStringLiteral("إنتبــه   ...  حـان الآن موعــد"));
+    QCOMPARE(notification.shown.front().message, QStringLiteral("موعد الطبيب"));
+    QCOMPARE(notification.withdrawals, 0);
+
+    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
+    PassAlertsFirstMoment(program);
+    Dismiss(program, dismissal);
+    QVERIFY(!program.AlertLoaded());
+    QCOMPARE(notification.withdrawals, 1);
+
+    QVERIFY(Fire(program, QStringLiteral("09:00:02"), QStringLiteral("الثاني")));
+    emit program.services.notification.stopRequested();
+    QVERIFY(!program.AlertLoaded());
+    QVERIFY(program.MainVisible());
+    QCOMPARE(notification.withdrawals, 2);
+    QCOMPARE(program.services.beeps, 2);  // the triggers' only
+    // Once the alert has gone, the notification's choices do nothing.
+    emit program.services.notification.stopRequested();
+    emit program.services.notification.showAlertRequested();
+    QVERIFY(!program.AlertLoaded());
+}
+
+// Chosen in the notification, the alert comes to the front with the focus.
+void AlertWindowTest::notificationBringsTheAlertForward() {
+    ProgramUnderTest program;
+    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    FormWindow* alert = program.Window<Form2>();
+    QVERIFY(QTest::qWaitForWindowActive(alert));
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+
+    emit program.services.notification.showAlertRequested();
+    QVERIFY(QTest::qWaitForWindowActive(alert));
+    QVERIFY(program.AlertLoaded());
 }
 
 QTEST_MAIN(AlertWindowTest)

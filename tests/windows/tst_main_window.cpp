@@ -215,6 +215,7 @@ void MainWindowTest::reminderFromStartToClickAway() {
     QCOMPARE(alert->windowTitle(), QStringLiteral("إنتبــه   ...  حـان الآن موعــد"));
     QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("اجتماع الفريق"));
 
+    PassAlertsFirstMoment(program);
     QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
     QVERIFY(!program.AlertLoaded());
     QVERIFY(program.MainVisible());
@@ -338,7 +339,8 @@ void MainWindowTest::dueUnderAMovingClock_data() {
 }
 
 // The reminder fires at the first check on or after its moment, whatever the wall clock did in
-// between, and once; the alert shows the time as it is then.
+// between, and once; the alert shows the time it was due, which is the time then when it is on
+// time.
 void MainWindowTest::dueUnderAMovingClock() {
     QFETCH(QString, armedAt);
     QFETCH(QString, time);
@@ -357,7 +359,8 @@ void MainWindowTest::dueUnderAMovingClock() {
         Tick(program, "Timer2");
         QCOMPARE(program.AlertLoaded(), check == firesAt);
         if (program.AlertLoaded()) {
-            QCOMPARE(program.Alert<QLabel>("Label3")->text(), program.services.clockText);
+            QCOMPARE(program.Alert<QLabel>("Label3")->text(), program.TimeBox()->text());
+            PassAlertsFirstMoment(program);
             QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
         }
     }
@@ -377,6 +380,7 @@ void MainWindowTest::firesOnceForOneStart() {
     program.Arm(QStringLiteral("09:00:01"), QStringLiteral("مرة"));
     program.services.clockText = QStringLiteral("09:00:01");
     QTRY_VERIFY(program.AlertLoaded());
+    PassAlertsFirstMoment(program);
     QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
     QVERIFY(program.MainVisible());
 

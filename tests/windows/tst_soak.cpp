@@ -41,6 +41,7 @@ void SoakTest::thousandRemindersEachStartFresh() {
         expectedBeeps += 1 + ticks / 2;  // the trigger's, then one every second tick
         QCOMPARE(program.services.beeps, expectedBeeps);
 
+        PassAlertsFirstMoment(program);
         QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
         QVERIFY(program.MainVisible());
         // The unloaded alert goes once control is back in the event loop.

@@ -86,3 +86,11 @@ public:
         QMetaObject::invokeMethod(timer, "timeout");
     }
 };
+
+// Moves the open alert's clock past its first moment, in which it ignores clicks and keys. The
+// clock stands still in between, so each call moves it on by a whole moment.
+inline void PassAlertsFirstMoment(ProgramUnderTest& program) {
+    static std::chrono::milliseconds now = std::chrono::hours(24);
+    now += Form2::kInputIgnoredFor;
+    program.host.Instance<Form2>().SetClock([at = now] { return at; });
+}

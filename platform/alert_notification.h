@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The desktop notification that goes with an open alert, for a user who cannot see the alert's
+// window (a locked screen, a fullscreen program). It offers to bring the alert to the front and
+// to stop it. Where the desktop has no notification server, nothing shows and nothing fails.
+class AlertNotification : public QObject {
+    Q_OBJECT
+
+public:
+    // Shows the notification, in place of an earlier one.
+    virtual void Show(const QString& title, const QString& message) = 0;
+    // Takes the notification back, if one is showing.
+    virtual void Withdraw() = 0;
+
+signals:
+    // The user chose the notification itself: the alert to the front.
+    void showAlertRequested();
+    // The user chose «إيقاف»: the alert goes as a click sends it away.
+    void stopRequested();
+};

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Under a window manager (openbox), the alert stays the top-most window and asks for attention
+# when another window takes the focus over it, as a screen locker does at unlock. A second start
+# brings forward the window in front: a minimised main window comes back, with the launcher's
+# startup id; an open alert stays in front. A notice left open on the main window does not stop
+# the alert's click.
+#   alert_in_front.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+start_x_server
+start_session_bus
+start_openbox
+
+net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
+# The top-most managed window, as the window manager stacks them.
+top_window() { printf '%d' "$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*$')"; }
+state_has() { net_wm_state "$1" | grep -q "$2"; }
+state_lacks() { ! state_has "$@"; }
+
+TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    faketime -f "@2026-12-12 09:59:40" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+
+# Minimised, the main window comes back at a second start, which hands on its startup id.
+xdotool windowminimize --sync "$main"
+DESKTOP_STARTUP_ID="second-start_TIME0" "$program" >"$work/second.log" 2>&1 ||
+    fail "the second start failed: $(cat "$work/second.log")"
+await_success 5 state_lacks "$main" _NET_WM_STATE_HIDDEN || fail "the minimised main window did not come back"
+xprop -id "$main" _NET_STARTUP_ID | grep -q '"second-start_TIME0"' ||
+    fail "the main window did not take the launcher's startup id: $(xprop -id "$main" _NET_STARTUP_ID)"
+step "a second start restored the minimised main window with the launcher's startup id"
+
+# A reminder for 10:00:00, then the main window back (a second start) with a notice left open.
+type_reminder "$main" "10:00:00" "موعد الفريق"
+press_start "$main"
+await_gone "$main_title" 5 || fail "the main window stayed after start"
+"$program" >"$work/third.log" 2>&1 || fail "the third start failed: $(cat "$work/third.log")"
+main=$(await_window "$main_title" 5) || fail "the main window did not come back"
+click "$main" 248 190
+xdotool key ctrl+a Delete
+press_start "$main"
+notice=$(await_window '^إنتبه$' 5) || fail "no notice for a missing message"
+step "a notice open on the main window while the reminder waits"
+
+alert=$(await_window "$alert_title" 30) || fail "the alert did not appear at 10:00:00"
+await_success 5 state_has "$alert" _NET_WM_STATE_ABOVE || fail "the alert is not kept above: $(net_wm_state "$alert")"
+step "the alert opened above the other windows"
+
+# Another window takes the focus, as a locker gives it back at unlock.
+xmessage -name other -center "another program" &
+other=$(await_window '^other$' 5) || fail "the other window did not appear"
+xdotool windowactivate --sync "$other"
+await_success 5 state_has "$alert" _NET_WM_STATE_DEMANDS_ATTENTION ||
+    fail "the alert does not ask for attention: $(net_wm_state "$alert")"
+[[ "$(top_window)" == "$alert" ]] || fail "the alert is not the top-most window"
+step "focus taken elsewhere: the alert is still top-most and asks for attention"
+
+# A second start while the alert is open leaves it in front, with the focus.
+"$program" >"$work/fourth.log" 2>&1 || fail "the fourth start failed: $(cat "$work/fourth.log")"
+await_success 5 test "$(xdotool getactivewindow)" = "$alert" || fail "the alert did not come forward"
+[[ "$(top_window)" == "$alert" ]] || fail "the alert is not the top-most window"
+await_success 5 state_lacks "$alert" _NET_WM_STATE_DEMANDS_ATTENTION ||
+    fail "the active alert still asks for attention"
+step "a second start brought the alert forward, and it asks for attention no more"
+
+dismiss_alert "$alert" || fail "the alert did not take a click while the notice was open"
+step "the alert took its click while the notice stayed open"
+xdotool search --onlyvisible --name '^إنتبه$' >/dev/null || fail "the notice went with the alert"
+xdotool windowactivate --sync "$notice" key Return
+await_gone '^إنتبه$' 5 || fail "the notice did not close"
+
+click "$main" 48 296
+await_exit "$program_pid" 5 || fail "the program is still running after exit"
+wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
+step "exit ended the program"

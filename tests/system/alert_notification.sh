@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The alert's desktop notification on a real notification server (dunst, on a session bus of the
+# test's own): it shows the alert's message, critical, for the program's desktop entry; its
+# default action brings the alert forward, its «إيقاف» sends the alert away, and it is withdrawn
+# when the alert is clicked away.
+#   alert_notification.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+start_x_server
+start_session_bus
+start_openbox
+
+shown() { [[ "$(dunstctl count displayed)" == "$1" ]]; }
+active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
+
+# The context menu's chooser picks the stop action, as the user would in dunst's menu.
+cat >"$work/choose-stop" <<'EOT'
+#!/bin/sh
+grep -m1 'إيقاف'
+EOT
+chmod +x "$work/choose-stop"
+cat >"$work/dunstrc" <<EOT
+[global]
+    dmenu = $work/choose-stop
+EOT
+dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
+await_success 10 bus_name_held org.freedesktop.Notifications || fail "dunst did not start: $(cat "$work/dunst.log")"
+stdbuf -oL dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$work/calls.log" 2>&1 &
+
+start=$(date -u -d "2026-12-12 09:59:48" +%s)
+started=$(date +%s)
+TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    faketime -f "@2026-12-12 09:59:48" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+
+fire() { # fire TIME MESSAGE: arms a reminder and prints the alert once it fires
+    type_reminder "$main" "$1" "$2"
+    press_start "$main"
+    await_gone "$main_title" 5 || fail "the main window stayed after start"
+    await_window "$alert_title" 30 || fail "the alert did not appear at $1"
+}
+
+# Latin letters: xdotool types them reliably, where it may drop letters of a layout it remaps.
+alert=$(fire "10:00:00" "dentist")
+await_success 5 shown 1 || fail "no notification on dunst"
+await_success 5 grep -q 'string "dentist"' "$work/calls.log" || fail "the notification lacks the message: $(cat "$work/calls.log")"
+grep -A1 'string "urgency"' "$work/calls.log" | grep -q 'byte 2' || fail "the notification is not critical"
+grep -A1 'string "desktop-entry"' "$work/calls.log" | grep -q 'string "org.example.tadhkir"' ||
+    fail "the notification names no desktop entry"
+step "the notification shows the message, critical, for the desktop entry"
+
+# Another window has the focus; the notification's default action brings the alert forward.
+xmessage -name other -center "another program" &
+other=$(await_window '^other$' 5) || fail "the other window did not appear"
+xdotool windowactivate --sync "$other"
+dunstctl action 0
+await_success 5 active_is "$alert" || fail "the default action did not bring the alert forward"
+step "the default action brought the alert forward"
+dismiss_alert "$alert" || fail "the alert stayed after a click"
+main=$(await_window "$main_title" 5) || fail "the main window did not come back"
+await_success 5 shown 0 || fail "the notification stayed after the alert went"
+grep -q 'member=CloseNotification' "$work/calls.log" || fail "the program did not withdraw it"
+step "clicked away, the alert took its notification with it"
+
+# A second reminder, a few seconds on the program's clock from now; stopped from dunst's menu.
+alert=$(fire "$(date -u -d "@$((start + $(date +%s) - started + 6))" +%T)" "medicine")
+await_success 5 shown 1 || fail "no notification for the second alert"
+dunstctl context
+await_gone "$alert_title" 5 || fail "«إيقاف» did not send the alert away"
+await_window "$main_title" 5 >/dev/null || fail "the main window did not come back"
+await_success 5 shown 0 || fail "the notification stayed after «إيقاف»"
+step "«إيقاف» sent the alert away as a click does"
+
+click "$main" 48 296
+await_exit "$program_pid" 5 || fail "the program is still running after exit"
+wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
+step "exit ended the program"

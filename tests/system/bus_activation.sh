@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# A desktop that starts the program through the session bus (DBusActivatable): the bus finds the
+# program's service file and starts it when org.freedesktop.Application.Activate is called on its
+# name, and its main window appears.
+#   bus_activation.sh PROGRAM SERVICE_FILE APPLICATION_ID
+set -euo pipefail
+program=$(realpath "$1")
+service_file=$2
+application_id=$3
+source "$(dirname "$0")/x_session.sh"
+start_x_server
+
+# The service file as built, pointing at the program under test instead of its installed path.
+mkdir -p "$work/services"
+grep -q "^Name=$application_id$" "$service_file" || fail "the service file names no $application_id"
+sed "s|^Exec=.*|Exec=$program|" "$service_file" >"$work/services/$application_id.service"
+cat >"$work/bus.conf" <<EOT
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work</listen>
+  <servicedir>$work/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOT
+start_session_bus --config-file="$work/bus.conf"
+
+gdbus call --session --dest "$application_id" --object-path "/${application_id//.//}" \
+    --method org.freedesktop.Application.Activate '{}' >"$work/call.log" 2>&1 ||
+    fail "the call did not start the program: $(cat "$work/call.log") $(cat "$work/bus.log")"
+main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+bus_name_held "$application_id" || fail "the started program does not hold $application_id"
+step "activated through the bus, the program started and showed its main window"
+
+click "$main" 48 296
+for _ in $(seq 50); do
+    bus_name_held "$application_id" || break
+    sleep 0.1
+done
+! bus_name_held "$application_id" || fail "the program is still running after exit"
+step "exit ended the program"

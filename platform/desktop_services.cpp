@@ -7,11 +7,47 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "platform/application_id.h"
 #include "platform/notices.h"
 #include "platform/web_address.h"
 
+namespace {
+
+QMessageBox::Icon IconOf(unsigned flags) {
+    switch (flags & kMessageExclamation) {
+        case kMessageExclamation:
+            return QMessageBox::Warning;
+        case kMessageQuestion:
+            return QMessageBox::Question;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+// Every box of the program, notice or question, modal to the whole program. They are Arabic: the
+// icon on the right, the buttons on the left.
+void DressAsTheProgramsBox(QMessageBox& box, unsigned flags) {
+    box.setIcon(IconOf(flags));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    box.setLayoutDirection(Qt::RightToLeft);
+    if ((flags & kMessageRightAligned) != 0) {
+        // QMessageBox has no accessor for its text's label: it is the label that shows the text.
+        // Right means the right edge whatever the text's direction, hence absolute.
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->text() == box.text()) {
+                label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+            }
+        }
+    }
+}
+
+}  // namespace
+
 DesktopServices::DesktopServices(const QLocale& locale, QString webOpener)
-    : clock_(locale), webOpener_(std::move(webOpener)) {
+    : clock_(locale),
+      webOpener_(std::move(webOpener)),
+      logoutInhibitor_(QLatin1String(kApplicationId)) {
     QObject::connect(&webOpener_, &WebOpener::outcome, &webOpener_,
                      [this](const QUrl& address, bool opened) {
                          if (!opened) {
@@ -34,25 +70,31 @@ std::optional<int> DesktopServices::ReadClockText(const QString& text) {
 }
 
 void DesktopServices::ShowMessage(const QString& text, const QString& title, unsigned flags) {
-    QMessageBox box((flags & kMessageExclamation) == kMessageExclamation ? QMessageBox::Warning
-                                                                         : QMessageBox::NoIcon,
-                    title, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setTextFormat(Qt::PlainText);
-    // The program's notices are Arabic: icon on the right, the button on the left, and the button
-    // says «موافق» (Qt's own Arabic has «حسنًا»).
-    box.setLayoutDirection(Qt::RightToLeft);
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    // «موافق» (Qt's own Arabic has «حسنًا»).
     box.button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
-    if ((flags & kMessageRightAligned) != 0) {
-        // QMessageBox has no accessor for its text's label: it is the label that shows the text.
-        // Right means the right edge whatever the text's direction, hence absolute.
-        for (QLabel* label : box.findChildren<QLabel*>()) {
-            if (label->text() == text) {
-                label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-            }
-        }
-    }
+    DressAsTheProgramsBox(box, flags);
     box.exec();
+}
+
+Answer DesktopServices::Ask(const QString& text, const QString& title, unsigned flags,
+                            const QString& decline, const QString& proceed) {
+    QMessageBox box(QMessageBox::NoIcon, title, text);
+    QPushButton* declineButton = box.addButton(decline, QMessageBox::RejectRole);
+    QPushButton* proceedButton = box.addButton(proceed, QMessageBox::AcceptRole);
+    box.setDefaultButton(declineButton);
+    box.setEscapeButton(declineButton);
+    DressAsTheProgramsBox(box, flags);
+    box.exec();
+    return box.clickedButton() == proceedButton ? Answer::Proceed : Answer::Decline;
+}
+
+void DesktopServices::HoldLogout(const QString& reason) {
+    logoutInhibitor_.Hold(reason);
+}
+
+void DesktopServices::ReleaseLogout() {
+    logoutInhibitor_.Release();
 }
 
 void DesktopServices::Beep() {

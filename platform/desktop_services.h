@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/clock_format.h"
+#include "platform/logout_inhibitor.h"
 #include "platform/platform_services.h"
 #include "platform/system_beep.h"
 #include "platform/web_opener.h"
@@ -20,6 +21,10 @@ public:
     QString ClockText(int second) override;
     std::optional<int> ReadClockText(const QString& text) override;
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override;
+    Answer Ask(const QString& text, const QString& title, unsigned flags, const QString& decline,
+               const QString& proceed) override;
+    void HoldLogout(const QString& reason) override;
+    void ReleaseLogout() override;
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;
     void EndProgram(ExitStatus status) override;
@@ -30,4 +35,5 @@ private:
     ClockFormat clock_;
     SystemBeep beep_;
     WebOpener webOpener_;
+    LogoutInhibitor logoutInhibitor_;
 };

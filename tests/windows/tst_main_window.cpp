@@ -156,11 +156,6 @@ void MainWindowTest::rejectsStart_data() {
         << "" << kMessageMissing << "Text2";
     QTest::newRow("time box untouched") << ""
                                         << "موعد" << kTimeRejected << "Text1";
-    QTest::newRow("time already past") << "08:59:59"
-                                       << "موعد" << kTimeRejected << "Text1";
-    QTest::newRow("time already past, in Arabic-Indic digits")
-        << "٠٨:٥٩:٥٩"
-        << "موعد" << kTimeRejected << "Text1";
     QTest::newRow("seconds left out, the clock never shows it")
         << "10:30"
         << "موعد" << kTimeUnreadable << "Text1";

@@ -35,7 +35,7 @@ const QString kBackToTheTime = QStringLiteral("تعديل الوقت");
 const QString kRemindTomorrow = QStringLiteral("ذكّرني غداً");
 // Asked before the program ends, by its exit or by the end of the desktop session.
 const QString kExitQuestion = QStringLiteral(
-    "تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر، ولن يأتيك إن خرجت الآن.\nهل تريد الخروج؟");
+    "تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر،\nولن يأتيك إن خرجت الآن.\nهل تريد الخروج؟");
 const QString kKeepReminder = QStringLiteral("إبقاء التذكير");
 const QString kExitAnyway = QStringLiteral("خروج");
 // What the desktop shows to whoever logs out meanwhile.

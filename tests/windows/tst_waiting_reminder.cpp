@@ -15,8 +15,8 @@ const QString kRemindTomorrow = QStringLiteral("ذكّرني غداً");
 
 QString ExitQuestion(const QString& time) {
     return QStringLiteral(
-               "تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر، ولن يأتيك إن خرجت الآن.\nهل تريد "
-               "الخروج؟")
+               "تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر،\n"
+               "ولن يأتيك إن خرجت الآن.\nهل تريد الخروج؟")
         .arg(time);
 }
 QString TimeGoneBy(const QString& time) {

@@ -7,11 +7,51 @@
 #include <QPushButton>
 #include <QThread>
 
+#include "platform/application_id.h"
 #include "platform/notices.h"
 #include "platform/web_address.h"
 
+namespace {
+
+QMessageBox::Icon IconOf(unsigned flags) {
+    switch (flags & kMessageExclamation) {
+        case kMessageExclamation:
+            return QMessageBox::Warning;
+        case kMessageQuestion:
+            return QMessageBox::Question;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+// Every box of the program, notice or question: modal to the window that asked alone, so that an
+// alert that fires meanwhile still takes its click, and gone with that window should it close
+// first, else once it is closed. They are Arabic: the icon on the right, the buttons on the left.
+QMessageBox* NewProgramsBox(const QString& text, const QString& title, unsigned flags) {
+    auto* box = new QMessageBox(IconOf(flags), title, text, QMessageBox::NoButton,
+                                QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setTextFormat(Qt::PlainText);
+    box->setLayoutDirection(Qt::RightToLeft);
+    if ((flags & kMessageRightAligned) != 0) {
+        // QMessageBox has no accessor for its text's label: it is the label that shows the text.
+        // Right means the right edge whatever the text's direction, hence absolute.
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+            }
+        }
+    }
+    return box;
+}
+
+}  // namespace
+
 DesktopServices::DesktopServices(const QLocale& locale, QString webOpener)
-    : clock_(locale), webOpener_(std::move(webOpener)) {
+    : clock_(locale),
+      webOpener_(std::move(webOpener)),
+      logoutInhibitor_(QLatin1String(kApplicationId)) {
     QObject::connect(&webOpener_, &WebOpener::outcome, &webOpener_,
                      [this](const QUrl& address, bool opened) {
                          if (!opened) {
@@ -35,29 +75,33 @@ std::optional<int> DesktopServices::ReadClockText(const QString& text,
 }
 
 void DesktopServices::ShowMessage(const QString& text, const QString& title, unsigned flags) {
-    // Modal to the window that asked alone: an alert that fires meanwhile still takes its click.
-    // The box goes with that window should it close first, else when it is closed.
-    auto* box =
-        new QMessageBox((flags & kMessageExclamation) == kMessageExclamation ? QMessageBox::Warning
-                                                                             : QMessageBox::NoIcon,
-                        title, text, QMessageBox::Ok, QApplication::activeWindow());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->setTextFormat(Qt::PlainText);
-    // The program's notices are Arabic: icon on the right, the button on the left, and the button
-    // says «موافق» (Qt's own Arabic has «حسنًا»).
-    box->setLayoutDirection(Qt::RightToLeft);
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
-    if ((flags & kMessageRightAligned) != 0) {
-        // QMessageBox has no accessor for its text's label: it is the label that shows the text.
-        // Right means the right edge whatever the text's direction, hence absolute.
-        for (QLabel* label : box->findChildren<QLabel*>()) {
-            if (label->text() == text) {
-                label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-            }
-        }
-    }
+    QMessageBox* box = NewProgramsBox(text, title, flags);
+    // «موافق» (Qt's own Arabic has «حسنًا»).
+    box->addButton(QMessageBox::Ok)->setText(QStringLiteral("موافق"));
     box->exec();
+}
+
+Answer DesktopServices::Ask(const QString& text, const QString& title, unsigned flags,
+                            const QString& decline, const QString& proceed) {
+    QMessageBox* box = NewProgramsBox(text, title, flags);
+    QPushButton* declineButton = box->addButton(decline, QMessageBox::RejectRole);
+    QPushButton* proceedButton = box->addButton(proceed, QMessageBox::AcceptRole);
+    box->setDefaultButton(declineButton);
+    box->setEscapeButton(declineButton);
+    // The box is gone once exec returns.
+    Answer answer = Answer::Decline;
+    QObject::connect(proceedButton, &QPushButton::clicked, box,
+                     [&answer] { answer = Answer::Proceed; });
+    box->exec();
+    return answer;
+}
+
+void DesktopServices::HoldLogout(const QString& reason) {
+    logoutInhibitor_.Hold(reason);
+}
+
+void DesktopServices::ReleaseLogout() {
+    logoutInhibitor_.Release();
 }
 
 void DesktopServices::Beep() {

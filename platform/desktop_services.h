@@ -5,6 +5,7 @@
 
 #include "platform/clock_format.h"
 #include "platform/desktop_notification.h"
+#include "platform/logout_inhibitor.h"
 #include "platform/platform_services.h"
 #include "platform/system_beep.h"
 #include "platform/web_opener.h"
@@ -22,6 +23,10 @@ public:
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override;
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override;
     AlertNotification& Notification() override { return notification_; }
+    Answer Ask(const QString& text, const QString& title, unsigned flags, const QString& decline,
+               const QString& proceed) override;
+    void HoldLogout(const QString& reason) override;
+    void ReleaseLogout() override;
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;
     void EndProgram(ExitStatus status) override;
@@ -33,4 +38,5 @@ private:
     SystemBeep beep_;
     WebOpener webOpener_;
     DesktopNotification notification_;
+    LogoutInhibitor logoutInhibitor_;
 };

@@ -11,9 +11,13 @@
 
 // The message box flags of the designs: an exclamation icon with the text right-aligned.
 inline constexpr unsigned kMessageExclamation = 0x30;
+inline constexpr unsigned kMessageQuestion = 0x20;
 inline constexpr unsigned kMessageRightAligned = 0x80000;
 
 enum class ExitStatus { Normal = 0, Failure = 1 };
+
+// The answer to a question: its safe choice, or the one that goes ahead.
+enum class Answer { Decline, Proceed };
 
 class PlatformServices {
 public:
@@ -41,6 +45,16 @@ public:
 
     // The desktop notification that goes with the open alert.
     virtual AlertNotification& Notification() = 0;
+
+    // A question in a message box like ShowMessage's, with a button for each choice. Declining is
+    // the default button, and Escape or closing the box declines too. Returns once answered.
+    virtual Answer Ask(const QString& text, const QString& title, unsigned flags,
+                       const QString& decline, const QString& proceed) = 0;
+
+    // While a reminder waits, asks the desktop to hold back logging out, for `reason`; a later
+    // call replaces the reason. Where the desktop offers no such request, nothing happens.
+    virtual void HoldLogout(const QString& reason) = 0;
+    virtual void ReleaseLogout() = 0;
 
     // The desktop's default beep; returns at once.
     virtual void Beep() = 0;

@@ -12,8 +12,11 @@ ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
     if (!timeSecond) {
         return ArmOutcome::TimeUnreadable;
     }
-    if (!clockSecond || *timeSecond < *clockSecond) {
+    if (!clockSecond) {
         return ArmOutcome::TimeRejected;
+    }
+    if (*timeSecond < *clockSecond) {
+        return ArmOutcome::TimeGoneBy;
     }
     return ArmOutcome::Accepted;
 }

@@ -9,11 +9,12 @@
 // The two decisions behind a reminder. Times of day are seconds since local midnight, read by the
 // platform from texts in the clock's own format; a time the clock can never show reads as nothing.
 
-enum class ArmOutcome { Accepted, MessageMissing, TimeRejected, TimeUnreadable };
+enum class ArmOutcome { Accepted, MessageMissing, TimeRejected, TimeUnreadable, TimeGoneBy };
 
 // Whether the start button may arm a reminder. The time text equal to `startTime` is the time box
 // left as loaded. `clockSecond` is the time of day the clock shows, nothing before its first
-// refresh. A time before the clock is refused, not taken for tomorrow.
+// refresh. A time before the clock's has gone by today: only the user can say whether tomorrow is
+// meant.
 ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
                        std::u16string_view startTime, std::optional<int> timeSecond,
                        std::optional<int> clockSecond);

@@ -1,9 +1,11 @@
 #include "windows/form1.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
@@ -27,6 +29,18 @@ const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتا�
 // For a text that reads as no time of day. The example keeps the clock's own left-to-right order
 // inside the Arabic sentence.
 const QString kTimeUnreadable = QStringLiteral("اكتب الوقت كما تعرضه الساعة، مثل \u2066%1\u2069");
+// A time already gone by today: tomorrow at that time, or back to the box to correct it.
+const QString kTimeGoneBy =
+    QStringLiteral("الساعة \u2066%1\u2069 قد مضت اليوم.\nهل أذكّرك بموعدك غداً في هذه الساعة؟");
+const QString kBackToTheTime = QStringLiteral("تعديل الوقت");
+const QString kRemindTomorrow = QStringLiteral("ذكّرني غداً");
+// Asked before the program ends, by its exit or by the end of the desktop session.
+const QString kExitQuestion = QStringLiteral(
+    "تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر،\nولن يأتيك إن خرجت الآن.\nهل تريد الخروج؟");
+const QString kKeepReminder = QStringLiteral("إبقاء التذكير");
+const QString kExitAnyway = QStringLiteral("خروج");
+// What the desktop shows to whoever logs out meanwhile.
+const QString kLogoutReason = QStringLiteral("تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر");
 constexpr int kTopEdgeTwips = 200;
 
 }  // namespace
@@ -48,6 +62,8 @@ void Form1::Bind(FormWindow& window) {
     On(&tray_, &ReminderTray::showWindowRequested, &Form1::Tray_ShowWindow);
     On(&tray_, &ReminderTray::cancelRequested, &Form1::Tray_CancelReminder);
     On(&tray_, &ReminderTray::exitRequested, &Form1::Command2_Click);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
+                     [this](QSessionManager& manager) { Session_CommitData(manager); });
 
     // The about button is the window's cancel button. Enter stays with the boxes: the message
     // box takes several lines.
@@ -76,31 +92,19 @@ void Form1::Timer2_Timer() {
     if (IsDue(Armed, host_.Services().CurrentMoment(), DueMoment)) {
         host_.Services().Beep();
         host_.Show<Form2>();
-        Armed = 0;
-        tray_.Hide();
+        StopWaiting();
     }
 }
 
 void Form1::Command1_Click() {
     const QString message = Text2->toPlainText();
-    Module1& module = host_.Module();
-    // The window can be back while a reminder waits (from the tray); if this start is refused,
-    // that reminder goes on with its own message and title.
-    const Module1 waiting = module;
-    module.AlertMessage = message.toStdU16String();
-    module.AlertTitle = Text3->text().toStdU16String();
-
     const QString time = Text1->text();
     PlatformServices& services = host_.Services();
     const std::optional<int> clockSecond =
         ClockMoment ? std::optional(ClockMoment->second) : std::nullopt;
     const std::optional<int> timeSecond = services.ReadClockText(time, clockSecond);
-    const ArmOutcome outcome = CheckArming(TextView(message), TextView(time),
-                                           TextView(StartTimeText), timeSecond, clockSecond);
-    if (outcome != ArmOutcome::Accepted && Armed == 1) {
-        module = waiting;
-    }
-    switch (outcome) {
+    switch (CheckArming(TextView(message), TextView(time), TextView(StartTimeText), timeSecond,
+                        clockSecond)) {
         case ArmOutcome::MessageMissing:
             services.ShowMessage(kMessageMissing, kNoticeTitle, kNoticeFlags);
             Text2->setFocus();
@@ -114,19 +118,53 @@ void Form1::Command1_Click() {
                                  kNoticeFlags);
             Text1->setFocus();
             break;
+        case ArmOutcome::TimeGoneBy:
+            if (services.Ask(kTimeGoneBy.arg(services.ClockText(*timeSecond)), kNoticeTitle,
+                             kQuestionFlags, kBackToTheTime, kRemindTomorrow) == Answer::Proceed) {
+                StartWaiting(*timeSecond, message);
+            } else {
+                Text1->setFocus();
+            }
+            break;
         case ArmOutcome::Accepted:
-            // What fires is what the box shows: the time in the clock's own text and digits.
-            Text1->setText(services.ClockText(*timeSecond));
-            module.AlertDueTime = Text1->text().toStdU16String();
-            DueMoment = NextMomentAt(*ClockMoment, *timeSecond);
-            Hide();
-            Armed = 1;
-            tray_.Show(Text1->text(), message);
+            StartWaiting(*timeSecond, message);
             break;
     }
 }
 
+// The alert's strings are written here alone, so that a refused start leaves a waiting reminder as
+// it was set.
+void Form1::StartWaiting(int second, const QString& message) {
+    Module1& module = host_.Module();
+    module.AlertMessage = message.toStdU16String();
+    module.AlertTitle = Text3->text().toStdU16String();
+    PlatformServices& services = host_.Services();
+    // What fires is what the box shows: the time in the clock's own text and digits. A time
+    // before the clock's is tomorrow's.
+    Text1->setText(services.ClockText(second));
+    module.AlertDueTime = Text1->text().toStdU16String();
+    DueMoment = NextMomentAt(*ClockMoment, second);
+    Hide();
+    Armed = 1;
+    tray_.Show(Text1->text(), message);
+    services.HoldLogout(kLogoutReason.arg(Text1->text()));
+}
+
+void Form1::StopWaiting() {
+    Armed = 0;
+    tray_.Hide();
+    host_.Services().ReleaseLogout();
+}
+
+bool Form1::UserLetsTheReminderGo() {
+    return host_.Services().Ask(kExitQuestion.arg(tray_.Time()), kNoticeTitle, kQuestionFlags,
+                                kKeepReminder, kExitAnyway) == Answer::Proceed;
+}
+
 void Form1::Command2_Click() {
+    if (Armed == 1 && !UserLetsTheReminderGo()) {
+        return;
+    }
     host_.Services().EndProgram(ExitStatus::Normal);
 }
 
@@ -141,8 +179,29 @@ void Form1::Tray_ShowWindow() {
 
 void Form1::Tray_CancelReminder() {
     Show();
-    Armed = 0;
-    tray_.Hide();
+    StopWaiting();
+}
+
+// The window steps aside while a reminder waits; with none, the program ends as the window goes.
+void Form1::Form_CloseRequest() {
+    if (Armed != 1) {
+        Form::Form_CloseRequest();
+        return;
+    }
+    Hide();
+    tray_.TellKeepsRunning();
+}
+
+// The session ends and the program with it, unless the user keeps a waiting reminder where the
+// session manager lets the program ask.
+void Form1::Session_CommitData(QSessionManager& manager) {
+    if (Armed != 1 || !manager.allowsInteraction()) {
+        return;
+    }
+    if (!UserLetsTheReminderGo()) {
+        manager.cancel();
+    }
+    manager.release();
 }
 
 void Form1::BringForward(const LaunchToken& launch) {

@@ -13,6 +13,7 @@ class WindowHost;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
+class QSessionManager;
 
 // The main window: a live clock, the reminder's time and message, and the start, exit and about
 // buttons. It arms the reminder, hides itself, and opens the alert when the clock shows the time.
@@ -37,6 +38,14 @@ private:
     void Tray_ShowWindow();
     void Tray_CancelReminder();
     Form& FrontWindow();
+    void Form_CloseRequest() override;
+    void Session_CommitData(QSessionManager& manager);
+
+    // Arms the reminder for the next `second` of the day on the clock, and steps aside.
+    void StartWaiting(int second, const QString& message);
+    void StopWaiting();
+    // Asks whether the waiting reminder may go with the program.
+    bool UserLetsTheReminderGo();
 
     WindowHost& host_;
 

@@ -1,5 +1,6 @@
 #include "windows/reminder_tray.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -48,8 +49,17 @@ ReminderTray::ReminderTray() {
             &ReminderTray::cancelRequested);
     connect(menu_.addAction(QStringLiteral("خروج")), &QAction::triggered, this,
             &ReminderTray::exitRequested);
-    icon_.setContextMenu(&menu_);
-    connect(&icon_, &QSystemTrayIcon::activated, this,
+}
+
+ReminderTray::~ReminderTray() = default;
+
+// Qt settles once in a run whether icons go to a StatusNotifierItem host or to an XEmbed tray, as
+// the first icon is made: made with the first reminder rather than at start, the icon goes to the
+// host there is then. It is also decoded then rather than when the main window has to appear.
+void ReminderTray::MakeIcon() {
+    icon_ = std::make_unique<QSystemTrayIcon>(LoadWristwatchIcon());
+    icon_->setContextMenu(&menu_);
+    connect(icon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger) {
                     emit showWindowRequested();
@@ -58,16 +68,31 @@ ReminderTray::ReminderTray() {
 }
 
 void ReminderTray::Show(const QString& time, const QString& message) {
-    // Decoded with the first reminder rather than at start, when the main window has to appear.
-    if (icon_.icon().isNull()) {
-        icon_.setIcon(LoadWristwatchIcon());
+    if (!icon_) {
+        MakeIcon();
     }
-    icon_.setToolTip(time + u'\n' + FirstLine(message));
+    time_ = time;
+    icon_->setToolTip(time + u'\n' + FirstLine(message));
     shown_ = true;
-    icon_.setVisible(QSystemTrayIcon::isSystemTrayAvailable());
+    // Shown on X even with no tray yet: Qt docks a visible icon in whatever tray starts later.
+    icon_->setVisible(QGuiApplication::platformName() == QLatin1String("xcb") ||
+                      QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 void ReminderTray::Hide() {
     shown_ = false;
-    icon_.hide();
+    if (icon_) {
+        icon_->hide();
+    }
+}
+
+void ReminderTray::TellKeepsRunning() {
+    if (toldKeepsRunning_ || !icon_ || !icon_->isVisible()) {
+        return;
+    }
+    toldKeepsRunning_ = true;
+    icon_->showMessage(
+        QStringLiteral("تذكير"),
+        QStringLiteral("يبقى تذكير يعمل هنا، وسينبّهك في الساعة \u2066%1\u2069.").arg(time_),
+        QSystemTrayIcon::Information);
 }

@@ -4,24 +4,33 @@
 #include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <memory>
 
 // The wristwatch in the desktop's tray while a reminder waits, so that a hidden main window is
 // never out of reach. Its tooltip tells the time and the message; a click asks for the main
 // window, and its menu asks for the window, for cancelling the reminder or for the program's
-// end. Where the desktop has no tray it shows nowhere, and nothing else changes.
+// end. Where the desktop has no tray it shows nowhere, and nothing else changes; a tray that
+// starts later, or starts again, takes the icon as it comes.
 class ReminderTray : public QObject {
     Q_OBJECT
 
 public:
     ReminderTray();
+    ~ReminderTray() override;
 
     // Shows the icon for a reminder due at `time` with `message`, where the desktop has a tray.
     void Show(const QString& time, const QString& message);
     void Hide();
+    // Says, once in the run, that the program keeps running in the tray with the reminder.
+    void TellKeepsRunning();
 
     // Whether a reminder waits with its icon up, tray or no tray.
     bool IsShown() const { return shown_; }
-    QSystemTrayIcon& Icon() { return icon_; }
+    // The time of the reminder shown.
+    const QString& Time() const { return time_; }
+    QMenu& Menu() { return menu_; }
+    // The icon, made with the first reminder; nullptr before.
+    QSystemTrayIcon* Icon() { return icon_.get(); }
 
 signals:
     void showWindowRequested();
@@ -29,7 +38,11 @@ signals:
     void exitRequested();
 
 private:
+    void MakeIcon();
+
     QMenu menu_;
-    QSystemTrayIcon icon_;
+    std::unique_ptr<QSystemTrayIcon> icon_;
+    QString time_;
     bool shown_ = false;
+    bool toldKeepsRunning_ = false;
 };

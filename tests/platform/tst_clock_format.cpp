@@ -302,6 +302,7 @@ void ClockFormatTest::armingByTimeOfDay_data() {
     const QTime eight(8, 0, 0);
     const auto accepted = ArmOutcome::Accepted;
     const auto rejected = ArmOutcome::TimeRejected;
+    const auto goneBy = ArmOutcome::TimeGoneBy;
     const auto unreadable = ArmOutcome::TimeUnreadable;
 
     QTest::newRow("en_US: 10 AM after 9 AM")
@@ -310,26 +311,26 @@ void ClockFormatTest::armingByTimeOfDay_data() {
     QTest::newRow("en_US: 1 PM") << "en_US" << morning << eight << "1:00:00 PM" << accepted;
     QTest::newRow("en_US: equal") << "en_US" << morning << eight << "9:29:35 AM" << accepted;
     QTest::newRow("en_US: a second before")
-        << "en_US" << morning << eight << "9:29:34 AM" << rejected;
+        << "en_US" << morning << eight << "9:29:34 AM" << goneBy;
     QTest::newRow("en_US: 12 AM is the midnight gone by")
-        << "en_US" << morning << eight << "12:00:00 AM" << rejected;
+        << "en_US" << morning << eight << "12:00:00 AM" << goneBy;
     QTest::newRow("en_US: 9:30 PM after 10 AM")
         << "en_US" << QTime(10, 0, 0) << eight << "9:30:00 PM" << accepted;
     QTest::newRow("en_US: 10 PM after 9 PM")
         << "en_US" << QTime(21, 0, 0) << eight << "10:00:00 PM" << accepted;
     QTest::newRow("en_US: 9 PM before 10 PM")
-        << "en_US" << QTime(22, 0, 0) << eight << "9:00:00 PM" << rejected;
+        << "en_US" << QTime(22, 0, 0) << eight << "9:00:00 PM" << goneBy;
     QTest::newRow("en_US: midnight after the day's last second")
-        << "en_US" << QTime(23, 59, 59) << eight << "12:00:00 AM" << rejected;
+        << "en_US" << QTime(23, 59, 59) << eight << "12:00:00 AM" << goneBy;
     QTest::newRow("en_US: the start time")
         << "en_US" << morning << morning << "9:29:35 AM" << rejected;
     QTest::newRow("en_US: 24-hour text") << "en_US" << morning << eight << "21:30:00" << accepted;
     QTest::newRow("en_US: 10:30 at 9 PM is tonight")
         << "en_US" << QTime(21, 0, 0) << eight << "10:30" << accepted;
     QTest::newRow("en_US: 10:30 at 11 PM is the morning gone by")
-        << "en_US" << QTime(23, 0, 0) << eight << "10:30" << rejected;
+        << "en_US" << QTime(23, 0, 0) << eight << "10:30" << goneBy;
     QTest::newRow("en_US: 10:30 AM at 9 PM is gone by")
-        << "en_US" << QTime(21, 0, 0) << eight << "10:30 AM" << rejected;
+        << "en_US" << QTime(21, 0, 0) << eight << "10:30 AM" << goneBy;
     QTest::newRow("en_US: 13:00 PM") << "en_US" << morning << eight << "13:00 PM" << unreadable;
 
     QTest::newRow("ar_EG: 10 AM after 9 AM")
@@ -341,25 +342,24 @@ void ClockFormatTest::armingByTimeOfDay_data() {
     QTest::newRow("ar_EG: equal in Latin digits")
         << "ar_EG" << morning << eight << "9:29:35 ص" << accepted;
     QTest::newRow("ar_EG: a second before, in Latin digits")
-        << "ar_EG" << morning << eight << "9:29:34 ص" << rejected;
+        << "ar_EG" << morning << eight << "9:29:34 ص" << goneBy;
     QTest::newRow("ar_EG: ١٠:٣٠ at 9 PM is tonight")
         << "ar_EG" << QTime(21, 0, 0) << eight << "١٠:٣٠" << accepted;
     QTest::newRow("ar_EG: 10:30 صباحاً at 9 PM is gone by")
-        << "ar_EG" << QTime(21, 0, 0) << eight << "10:30 صباحاً" << rejected;
+        << "ar_EG" << QTime(21, 0, 0) << eight << "10:30 صباحاً" << goneBy;
     QTest::newRow("ar_EG: the start time")
         << "ar_EG" << morning << morning << "٩:٢٩:٣٥ ص" << rejected;
 
     QTest::newRow("de_DE: later") << "de_DE" << evening << eight << "21:30:00" << accepted;
     QTest::newRow("de_DE: equal") << "de_DE" << evening << eight << "21:29:45" << accepted;
-    QTest::newRow("de_DE: a second before")
-        << "de_DE" << evening << eight << "21:29:44" << rejected;
+    QTest::newRow("de_DE: a second before") << "de_DE" << evening << eight << "21:29:44" << goneBy;
     QTest::newRow("de_DE: the morning gone by")
-        << "de_DE" << evening << eight << "09:30:00" << rejected;
+        << "de_DE" << evening << eight << "09:30:00" << goneBy;
     QTest::newRow("de_DE: the morning gone by, without its zero")
-        << "de_DE" << evening << eight << "9:30" << rejected;
+        << "de_DE" << evening << eight << "9:30" << goneBy;
     QTest::newRow("de_DE: no such minute") << "de_DE" << evening << eight << "21:75" << unreadable;
     QTest::newRow("de_DE: midnight after the day's last second")
-        << "de_DE" << QTime(23, 59, 59) << eight << "00:00:00" << rejected;
+        << "de_DE" << QTime(23, 59, 59) << eight << "00:00:00" << goneBy;
     QTest::newRow("de_DE: the day's last second from midnight")
         << "de_DE" << QTime(0, 0, 0) << eight << "23:59:59" << accepted;
     QTest::newRow("de_DE: the start time at midnight")
@@ -368,8 +368,7 @@ void ClockFormatTest::armingByTimeOfDay_data() {
     QTest::newRow("es_ES: later, without brackets")
         << "es_ES" << evening << eight << "21:30:00" << accepted;
     QTest::newRow("es_ES: equal") << "es_ES" << evening << eight << "21:29:45" << accepted;
-    QTest::newRow("es_ES: a second before")
-        << "es_ES" << evening << eight << "21:29:44" << rejected;
+    QTest::newRow("es_ES: a second before") << "es_ES" << evening << eight << "21:29:44" << goneBy;
     QTest::newRow("es_ES: the zone's empty brackets")
         << "es_ES" << evening << eight << "21:30:00 ()" << unreadable;
 }

@@ -24,6 +24,8 @@ private slots:
     void readsRightToLeftInArabic();
     void qtsOwnTextsAreArabic();
     void modalToTheAskingWindowAlone();
+    void questionsDeclineByDefault_data();
+    void questionsDeclineByDefault();
 };
 
 void MessageBoxTest::initTestCase() {
@@ -123,6 +125,59 @@ void MessageBoxTest::modalToTheAskingWindowAlone() {
     services.ShowMessage(QStringLiteral("تنبيه"), kNoticeTitle, kNoticeFlags);
     QCOMPARE(askingClicks, 0);
     QCOMPARE(otherClicks, 1);
+}
+
+void MessageBoxTest::questionsDeclineByDefault_data() {
+    QTest::addColumn<int>("key");  // 0: a click on the button that goes ahead
+    QTest::addColumn<Answer>("expected");
+
+    QTest::newRow("Escape declines") << int(Qt::Key_Escape) << Answer::Decline;
+    QTest::newRow("Return takes the default, which declines")
+        << int(Qt::Key_Return) << Answer::Decline;
+    QTest::newRow("the other button goes ahead") << 0 << Answer::Proceed;
+}
+
+// A question looks like the notices: Arabic, right to left, with its own icon; the safe choice
+// is the default.
+void MessageBoxTest::questionsDeclineByDefault() {
+    QFETCH(int, key);
+    QFETCH(Answer, expected);
+
+    DesktopServices services(QLocale::c());
+    const QString text = QStringLiteral(
+        "تذكيرك للساعة \u206610:00:00\u2069 ما زال ينتظر،\nولن يأتيك إن خرجت الآن.\nهل تريد "
+        "الخروج؟");
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QStringList buttons;
+    QString defaultButton;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        icon = box->icon();
+        direction = box->layoutDirection();
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+        }
+        defaultButton = box->defaultButton()->text();
+        const QString shot = qEnvironmentVariable("TADHKIR_SHOT_DIR");
+        if (!shot.isEmpty()) {
+            box->grab().save(shot + QStringLiteral("/question-box.png"));
+        }
+        if (key == 0) {
+            box->buttons().at(buttons.indexOf(QStringLiteral("خروج")))->click();
+        } else {
+            QTest::keyClick(box, Qt::Key(key));
+        }
+    });
+    const Answer answer = services.Ask(text, kNoticeTitle, kQuestionFlags,
+                                       QStringLiteral("إبقاء التذكير"), QStringLiteral("خروج"));
+    QCOMPARE(answer, expected);
+    QCOMPARE(icon, QMessageBox::Question);
+    QCOMPARE(direction, Qt::RightToLeft);
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({QStringLiteral("إبقاء التذكير"), QStringLiteral("خروج")}));
+    QCOMPARE(defaultButton, QStringLiteral("إبقاء التذكير"));
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -52,9 +52,9 @@ void ReminderEngineTest::checkArming_data() {
     QTest::newRow("time equal to the clock accepted")
         << "x"
         << "09:00:00" << nine << nine << ArmOutcome::Accepted;
-    QTest::newRow("a second before the clock rejected")
+    QTest::newRow("a second before the clock has gone by")
         << "x"
-        << "08:59:59" << QTime(8, 59, 59) << nine << ArmOutcome::TimeRejected;
+        << "08:59:59" << QTime(8, 59, 59) << nine << ArmOutcome::TimeGoneBy;
     QTest::newRow("empty message, time never looked at")
         << ""
         << "10:30" << none << none << ArmOutcome::MessageMissing;
@@ -73,9 +73,15 @@ void ReminderEngineTest::checkArming_data() {
     QTest::newRow("clock caption before its first refresh")
         << "x"
         << "10:00:00" << QTime(10, 0, 0) << none << ArmOutcome::TimeRejected;
-    QTest::newRow("midnight is not taken for tomorrow")
+    QTest::newRow("midnight, from the last second of the day, has gone by")
         << "x"
-        << "00:00:00" << QTime(0, 0, 0) << QTime(23, 59, 59) << ArmOutcome::TimeRejected;
+        << "00:00:00" << QTime(0, 0, 0) << QTime(23, 59, 59) << ArmOutcome::TimeGoneBy;
+    QTest::newRow("start time rejected even when it has gone by")
+        << "x"
+        << "08:00:00" << QTime(8, 0, 0) << nine << ArmOutcome::TimeRejected;
+    QTest::newRow("empty message, though the time has gone by")
+        << ""
+        << "08:59:59" << QTime(8, 59, 59) << nine << ArmOutcome::MessageMissing;
     QTest::newRow("last second of the day, from midnight")
         << "x"
         << "23:59:59" << QTime(23, 59, 59) << QTime(0, 0, 0) << ArmOutcome::Accepted;

@@ -29,8 +29,9 @@ public:
 
 // Platform services for tests: the clock shows whatever the test sets, in the time format of the
 // locale given (a 24-hour clock unless told), and everything the program asks of the desktop is
-// recorded instead of done. The wall clock is `clockText` (always as "HH:mm:ss") on `day`, so a
-// test can move it forward, back, over midnight and across days.
+// recorded instead of done; questions get the answer the test scripts. The wall clock is
+// `clockText` (always as "HH:mm:ss") on `day`, so a test can move it forward, back, over midnight
+// and across days.
 class FakeServices : public PlatformServices {
 public:
     explicit FakeServices(const QLocale& clockLocale = QLocale::c()) : format_(clockLocale) {}
@@ -39,6 +40,13 @@ public:
         QString text;
         QString title;
         unsigned flags;
+    };
+    struct Question {
+        QString text;
+        QString title;
+        unsigned flags;
+        QString decline;
+        QString proceed;
     };
     struct Command {
         QString commandLine;
@@ -50,6 +58,11 @@ public:
     QString clockText = QStringLiteral("09:00:00");
     std::int64_t day = kFirstDay;
     std::vector<Message> messages;
+    std::vector<Question> questions;
+    // What the user answers to every question.
+    Answer answer = Answer::Decline;
+    // The reason logging out is held back for, while it is.
+    std::optional<QString> logoutHeldFor;
     std::vector<Command> commands;
     int beeps = 0;
     std::optional<ExitStatus> ended;
@@ -70,6 +83,13 @@ public:
         messages.push_back({text, title, flags});
     }
     AlertNotification& Notification() override { return notification; }
+    Answer Ask(const QString& text, const QString& title, unsigned flags, const QString& decline,
+               const QString& proceed) override {
+        questions.push_back({text, title, flags, decline, proceed});
+        return answer;
+    }
+    void HoldLogout(const QString& reason) override { logoutHeldFor = reason; }
+    void ReleaseLogout() override { logoutHeldFor.reset(); }
     void Beep() override { ++beeps; }
     void RunShellCommand(const QString& commandLine, int windowStyle) override {
         commands.push_back({commandLine, windowStyle});

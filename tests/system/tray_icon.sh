@@ -13,27 +13,6 @@ trayer --edge top --align right --widthtype request --height 24 >"$work/trayer.l
 xdotool search --sync --limit 1 --onlyvisible --class '^trayer$' >/dev/null ||
     fail "trayer did not start: $(cat "$work/trayer.log")"
 
-# The program's visible windows other than its main window and alert: the icon, a menu.
-other_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --classname '^tadhkir$' 2>/dev/null); do
-        case "$(xdotool getwindowname "$id")" in
-        *"$main_title"* | *"$alert_title"*) ;;
-        *) echo "$id" ;;
-        esac
-    done
-}
-
-await_icon() { # await_icon SECONDS; prints the icon's window, the only other one
-    local id
-    for _ in $(seq $(($1 * 10))); do
-        id=$(other_windows)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
 await_no_icon() { # await_no_icon SECONDS
     for _ in $(seq $(($1 * 10))); do
         [[ -z "$(other_windows)" ]] && return 0

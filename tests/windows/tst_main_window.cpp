@@ -156,13 +156,6 @@ void MainWindowTest::rejectsStart_data() {
         << "" << kMessageMissing << "Text2";
     QTest::newRow("time box untouched") << ""
                                         << "موعد" << kTimeRejected << "Text1";
-    QTest::newRow("time already past") << "08:59:59"
-                                       << "موعد" << kTimeRejected << "Text1";
-    QTest::newRow("time already past, in Arabic-Indic digits")
-        << "٠٨:٥٩:٥٩"
-        << "موعد" << kTimeRejected << "Text1";
-    QTest::newRow("time already past, typed short") << "8:30"
-                                                    << "موعد" << kTimeRejected << "Text1";
     QTest::newRow("no such minute") << "10:60"
                                     << "موعد" << kTimeUnreadable << "Text1";
     QTest::newRow("stray letters") << "10:30 x"

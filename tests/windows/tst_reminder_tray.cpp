@@ -31,8 +31,9 @@ namespace {
 ReminderTray& Tray(ProgramUnderTest& program) {
     return program.host.Instance<Form1>().Tray();
 }
+// The icon of a reminder set.
 QSystemTrayIcon& TrayIcon(ProgramUnderTest& program) {
-    return Tray(program).Icon();
+    return *Tray(program).Icon();
 }
 
 }  // namespace
@@ -48,9 +49,9 @@ void ReminderTrayTest::comesWithTheReminderAndGoesWhenItFires() {
     QTest::mouseClick(program.Button("Command1"), Qt::LeftButton);
     QVERIFY(!program.MainVisible());
     QVERIFY(tray.IsShown());
-    QVERIFY(!tray.Icon().isVisible());  // no tray here: the desktop sees nothing
-    QVERIFY(!tray.Icon().icon().isNull());
-    QCOMPARE(tray.Icon().toolTip(), QStringLiteral("09:00:05\nاجتماع الفريق"));
+    QVERIFY(!tray.Icon()->isVisible());  // no tray here: the desktop sees nothing
+    QVERIFY(!tray.Icon()->icon().isNull());
+    QCOMPARE(tray.Icon()->toolTip(), QStringLiteral("09:00:05\nاجتماع الفريق"));
 
     program.services.clockText = QStringLiteral("09:00:05");
     QTRY_VERIFY(program.AlertLoaded());
@@ -66,8 +67,7 @@ void ReminderTrayTest::rejectedStartShowsNoIcon() {
 
 void ReminderTrayTest::menuReadsRightToLeft() {
     ProgramUnderTest program;
-    QMenu* menu = TrayIcon(program).contextMenu();
-    QVERIFY(menu);
+    QMenu* menu = &Tray(program).Menu();
     QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
     QStringList entries;
     for (const QAction* action : menu->actions()) {
@@ -80,7 +80,7 @@ void ReminderTrayTest::menuReadsRightToLeft() {
 // Each entry's text ends at the same distance from the menu's right edge, the short one too.
 void ReminderTrayTest::menuEntriesStandFlushRight() {
     ProgramUnderTest program;
-    QMenu* menu = TrayIcon(program).contextMenu();
+    QMenu* menu = &Tray(program).Menu();
     menu->popup(QPoint(200, 200));
     const QImage picture = menu->grab().toImage();
     menu->hide();
@@ -110,8 +110,8 @@ void ReminderTrayTest::menuEntriesStandFlushRight() {
 
 void ReminderTrayTest::clickBringsTheWindowBackWhileTheReminderWaits() {
     ProgramUnderTest program;
-    QSystemTrayIcon& icon = TrayIcon(program);
     program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    QSystemTrayIcon& icon = TrayIcon(program);
 
     emit icon.activated(QSystemTrayIcon::Context);  // the menu's business, not the window's
     QVERIFY(!program.MainVisible());
@@ -137,7 +137,7 @@ void ReminderTrayTest::refusedStartKeepsTheWaitingReminder() {
     emit TrayIcon(program).activated(QSystemTrayIcon::Trigger);
     QVERIFY(program.MainVisible());
 
-    program.Arm(QStringLiteral("08:00:00"), QStringLiteral("موعد مرفوض"));
+    program.Arm(QStringLiteral("10:60"), QStringLiteral("موعد مرفوض"));
     QCOMPARE(program.services.messages.size(), 1u);
     QVERIFY(Tray(program).IsShown());
 
@@ -165,11 +165,12 @@ void ReminderTrayTest::menuEntries() {
     QFETCH(bool, programEnds);
 
     ProgramUnderTest program;
-    QSystemTrayIcon& icon = TrayIcon(program);
+    program.services.answer = Answer::Proceed;  // to exit, though a reminder waits
     program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
-    icon.contextMenu()->actions().at(static_cast<int>(entry))->trigger();
+    TrayIcon(program).contextMenu()->actions().at(static_cast<int>(entry))->trigger();
 
     QCOMPARE(program.services.ended.has_value(), programEnds);
+    QCOMPARE(program.services.questions.size(), programEnds ? 1u : 0u);
     if (programEnds) {
         QCOMPARE(*program.services.ended, ExitStatus::Normal);
         return;  // the program ends here, windows and all

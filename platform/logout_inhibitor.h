@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+// Asks the desktop to hold back logging out while a reminder waits: through the desktop portal
+// (org.freedesktop.portal.Inhibit) where it answers, else through GNOME's session manager. The
+// desktop shows the reason to whoever logs out. Every call goes out without waiting for the
+// answer, so a desktop that is slow or missing never holds the program up.
+class LogoutInhibitor : public QObject {
+public:
+    explicit LogoutInhibitor(QString applicationId,
+                             QDBusConnection bus = QDBusConnection::sessionBus());
+    ~LogoutInhibitor() override;
+    LogoutInhibitor(const LogoutInhibitor&) = delete;
+    LogoutInhibitor& operator=(const LogoutInhibitor&) = delete;
+
+    // Holds logging out back for `reason`, in place of any earlier hold.
+    void Hold(const QString& reason);
+    // Lets logging out go ahead; a hold still on its way is released as it arrives.
+    void Release();
+
+private:
+    void AskPortal(const QString& reason, int request);
+    void AskGnome(const QString& reason, int request);
+    bool Wanted(int request) const { return request == request_ && wanted_; }
+
+    QString applicationId_;
+    QDBusConnection bus_;
+    // The number of the latest Hold; an answer to an older one is released as it arrives.
+    int request_ = 0;
+    bool wanted_ = false;
+    std::optional<QDBusObjectPath> portalHold_;
+    std::optional<uint> gnomeHold_;
+};

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A tray that comes after the reminder was set takes its icon, and so does a tray started again
+# after it went away; the reminder then fires at its time.
+#   tray_late.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+start_x_server
+start_session_bus
+
+start_tray() {
+    trayer --edge top --align right --widthtype request --height 24 >>"$work/trayer.log" 2>&1 &
+    tray_pid=$!
+    xdotool search --sync --limit 1 --onlyvisible --class '^trayer$' >/dev/null ||
+        fail "trayer did not start: $(cat "$work/trayer.log")"
+}
+
+# Waits for the icon to stand in the tray at the top of the screen.
+await_icon_in_tray() { # await_icon_in_tray SECONDS
+    local icon
+    for _ in $(seq $(($1 * 10))); do
+        if icon=$(await_icon 1); then
+            eval "$(xdotool getwindowgeometry --shell "$icon")"
+            ((Y < 24)) && return 0
+        fi
+    done
+    return 1
+}
+
+TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    faketime -f "@2026-12-12 09:59:45" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+type_reminder "$main" "10:00:00" "موعد الفريق"
+press_start "$main"
+await_gone "$main_title" 5 || fail "the main window stayed after start"
+
+start_tray
+await_icon_in_tray 5 || fail "no icon in a tray that started after the reminder was set"
+step "a tray started after the reminder took its icon"
+
+kill "$tray_pid"
+wait "$tray_pid" 2>/dev/null || true
+start_tray
+await_icon_in_tray 5 || fail "no icon in the tray started again"
+step "the tray started again took the icon again"
+
+alert=$(await_window "$alert_title" 30) || fail "the reminder did not fire at 10:00:00"
+step "the reminder fired at its time"
+dismiss_alert "$alert" || fail "the alert stayed after a click"
+click "$main" 48 296
+await_exit "$program_pid" 5 || fail "the program is still running after exit"
+wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"

@@ -1,0 +1,230 @@
+#include <QSystemTrayIcon>
+
+#include "window_test.h"
+
+// A waiting reminder goes only when the user says so: a close request hides the main window, an
+// exit asks first, logging out is held back; and a time gone by today may be tomorrow's.
+namespace {
+
+const QString kTitle = QStringLiteral("إنتبه");
+constexpr unsigned kQuestionFlags = 0x80020;  // the question icon, the text flush right
+const QString kKeepReminder = QStringLiteral("إبقاء التذكير");
+const QString kExitAnyway = QStringLiteral("خروج");
+const QString kBackToTheTime = QStringLiteral("تعديل الوقت");
+const QString kRemindTomorrow = QStringLiteral("ذكّرني غداً");
+
+QString ExitQuestion(const QString& time) {
+    return QStringLiteral(
+               "تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر،\n"
+               "ولن يأتيك إن خرجت الآن.\nهل تريد الخروج؟")
+        .arg(time);
+}
+QString TimeGoneBy(const QString& time) {
+    return QStringLiteral("الساعة \u2066%1\u2069 قد مضت اليوم.\nهل أذكّرك بموعدك غداً في هذه الساعة؟")
+        .arg(time);
+}
+
+// Sets the fake wall clock from "DAY HH:mm:ss", DAY counting from the fake's first day, and lets
+// the clock label show it.
+void SetClock(ProgramUnderTest& program, const QString& dayAndTime) {
+    const QStringList parts = dayAndTime.split(u' ');
+    program.services.day = FakeServices::kFirstDay + parts[0].toInt();
+    program.services.clockText = parts[1];
+    program.TickMain("Timer1");
+}
+
+// Whether the reminder fires at a check with the clock at "DAY HH:mm:ss".
+bool FiresAt(ProgramUnderTest& program, const QString& dayAndTime) {
+    SetClock(program, dayAndTime);
+    program.TickMain("Timer2");
+    return program.AlertLoaded();
+}
+
+enum class ExitFrom { Button, Tray };
+
+void Exit(ProgramUnderTest& program, ExitFrom from) {
+    if (from == ExitFrom::Button) {
+        QTest::mouseClick(program.Button("Command2"), Qt::LeftButton);
+    } else {
+        emit program.host.Instance<Form1>().Tray().exitRequested();
+    }
+}
+
+}  // namespace
+
+class WaitingReminderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void timeGoneBy_data();
+    void timeGoneBy();
+    void exitWhileWaiting_data();
+    void exitWhileWaiting();
+    void exitWithNothingWaitingEndsAtOnce();
+    void closeRequest_data();
+    void closeRequest();
+    void logoutHeldWhileWaiting();
+};
+
+void WaitingReminderTest::timeGoneBy_data() {
+    QTest::addColumn<QString>("armedAt");  // the wall clock as start is pressed: "DAY time"
+    QTest::addColumn<QString>("time");     // as typed
+    QTest::addColumn<QString>("named");    // as the question names it: the clock's text
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("notYet");  // a check that must not fire
+    QTest::addColumn<QString>("due");     // the check that fires; empty: none ever does
+
+    QTest::newRow("back to the box: nothing set, the text kept")
+        << "0 09:00:00"
+        << "08:59:59"
+        << "08:59:59" << Answer::Decline << "1 08:59:58"
+        << "";
+    QTest::newRow("tomorrow: the next day at that time")
+        << "0 09:00:00"
+        << "08:59:59"
+        << "08:59:59" << Answer::Proceed << "1 08:59:58"
+        << "1 08:59:59";
+    QTest::newRow("tomorrow, typed in Arabic-Indic digits")
+        << "0 09:00:00"
+        << "٠٨:٣٠:٠٠"
+        << "08:30:00" << Answer::Proceed << "0 23:59:59"
+        << "1 08:30:00";
+    QTest::newRow("a night worker's reminder for after midnight")
+        << "0 23:59:45"
+        << "00:00:30"
+        << "00:00:30" << Answer::Proceed << "1 00:00:29"
+        << "1 00:00:30";
+}
+
+void WaitingReminderTest::timeGoneBy() {
+    QFETCH(QString, armedAt);
+    QFETCH(QString, time);
+    QFETCH(QString, named);
+    QFETCH(Answer, answer);
+    QFETCH(QString, notYet);
+    QFETCH(QString, due);
+
+    ProgramUnderTest program;
+    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form1>()));  // where the focus can go
+    SetClock(program, armedAt);
+    program.services.answer = answer;
+    program.Arm(time, QStringLiteral("موعد"));
+
+    QVERIFY(program.services.messages.empty());
+    QCOMPARE(program.services.questions.size(), 1u);
+    const FakeServices::Question& asked = program.services.questions.front();
+    QCOMPARE(asked.text, TimeGoneBy(named));
+    QCOMPARE(asked.title, kTitle);
+    QCOMPARE(asked.flags, kQuestionFlags);
+    QCOMPARE(asked.decline, kBackToTheTime);
+    QCOMPARE(asked.proceed, kRemindTomorrow);
+
+    if (due.isEmpty()) {
+        QVERIFY(program.MainVisible());
+        QCOMPARE(QApplication::focusWidget(), program.TimeBox());
+        QCOMPARE(program.TimeBox()->text(), time);
+        QCOMPARE(program.MessageBox()->toPlainText(), QStringLiteral("موعد"));
+        QVERIFY(!program.services.logoutHeldFor);
+        QVERIFY(!FiresAt(program, notYet));
+        QVERIFY(!FiresAt(program, QStringLiteral("1 09:00:00")));
+        return;
+    }
+    QVERIFY(!program.MainVisible());
+    QCOMPARE(program.TimeBox()->text(), named);
+    QVERIFY(!FiresAt(program, notYet));
+    QVERIFY(FiresAt(program, due));
+    QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("موعد"));
+}
+
+void WaitingReminderTest::exitWhileWaiting_data() {
+    QTest::addColumn<ExitFrom>("from");
+    QTest::addColumn<Answer>("answer");
+
+    QTest::newRow("the exit button, the reminder kept") << ExitFrom::Button << Answer::Decline;
+    QTest::newRow("the exit button, exit after all") << ExitFrom::Button << Answer::Proceed;
+    QTest::newRow("the tray's exit, the reminder kept") << ExitFrom::Tray << Answer::Decline;
+    QTest::newRow("the tray's exit, exit after all") << ExitFrom::Tray << Answer::Proceed;
+}
+
+void WaitingReminderTest::exitWhileWaiting() {
+    QFETCH(ExitFrom, from);
+    QFETCH(Answer, answer);
+
+    ProgramUnderTest program;
+    program.Arm(QStringLiteral("٠٩:٠٠:٠٥"), QStringLiteral("موعد"));
+    emit program.host.Instance<Form1>().Tray().showWindowRequested();  // the button is in sight
+    program.services.answer = answer;
+    Exit(program, from);
+
+    QCOMPARE(program.services.questions.size(), 1u);
+    const FakeServices::Question& asked = program.services.questions.front();
+    QCOMPARE(asked.text, ExitQuestion(QStringLiteral("09:00:05")));  // as the box shows it
+    QCOMPARE(asked.title, kTitle);
+    QCOMPARE(asked.flags, kQuestionFlags);
+    QCOMPARE(asked.decline, kKeepReminder);
+    QCOMPARE(asked.proceed, kExitAnyway);
+    if (answer == Answer::Proceed) {
+        QCOMPARE(program.services.ended, std::optional(ExitStatus::Normal));
+        return;
+    }
+    QVERIFY(!program.services.ended);
+    QVERIFY(!FiresAt(program, QStringLiteral("0 09:00:04")));
+    QVERIFY(FiresAt(program, QStringLiteral("0 09:00:05")));
+}
+
+void WaitingReminderTest::exitWithNothingWaitingEndsAtOnce() {
+    ProgramUnderTest program;
+    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    emit program.host.Instance<Form1>().Tray().cancelRequested();
+    Exit(program, ExitFrom::Button);
+    QVERIFY(program.services.questions.empty());
+    QCOMPARE(program.services.ended, std::optional(ExitStatus::Normal));
+}
+
+void WaitingReminderTest::closeRequest_data() {
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("a reminder waits: the window steps aside") << true;
+    QTest::newRow("nothing waits: the program ends") << false;
+}
+
+// A close request that reaches the main window (Alt+F4, the taskbar's close) after the tray
+// brought it back.
+void WaitingReminderTest::closeRequest() {
+    QFETCH(bool, waiting);
+
+    ProgramUnderTest program;
+    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    ReminderTray& tray = program.host.Instance<Form1>().Tray();
+    emit(waiting ? tray.showWindowRequested() : tray.cancelRequested());
+    QVERIFY(program.MainVisible());
+    program.Window<Form1>()->close();
+
+    QVERIFY(program.services.questions.empty());
+    QCOMPARE(program.services.ended.has_value(), !waiting);
+    QCOMPARE(program.host.Instance<Form1>().IsLoaded(), waiting);
+    if (waiting) {
+        QVERIFY(!program.MainVisible());
+        QVERIFY(tray.IsShown());
+        QVERIFY(FiresAt(program, QStringLiteral("0 09:00:05")));
+    }
+}
+
+void WaitingReminderTest::logoutHeldWhileWaiting() {
+    ProgramUnderTest program;
+    FakeServices& services = program.services;
+    QVERIFY(!services.logoutHeldFor);
+    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    QCOMPARE(services.logoutHeldFor,
+             std::optional(QStringLiteral("تذكيرك للساعة \u206609:00:05\u2069 ما زال ينتظر")));
+
+    emit program.host.Instance<Form1>().Tray().cancelRequested();
+    QVERIFY(!services.logoutHeldFor);
+
+    program.Arm(QStringLiteral("09:00:07"), QStringLiteral("موعد"));
+    QVERIFY(services.logoutHeldFor->contains(QStringLiteral("09:00:07")));
+    QVERIFY(FiresAt(program, QStringLiteral("0 09:00:07")));
+    QVERIFY(!services.logoutHeldFor);
+}
+
+QTEST_MAIN(WaitingReminderTest)
+#include "tst_waiting_reminder.moc"

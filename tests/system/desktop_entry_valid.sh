@@ -1,8 +1,30 @@
 #!/usr/bin/env bash
-# The desktop entry and the AppStream metadata pass their validators.
+# The desktop entry and the AppStream metadata pass their validators, strictly.
 #   desktop_entry_valid.sh DESKTOP_ENTRY METAINFO
 set -euo pipefail
-desktop-file-validate "$1"
+
+# validate FORGIVEN ISSUE COMMAND…: passes where the validator passes. A validator older than
+# the format (Debian 12's) complains of what a newer format added; those complaints alone, the
+# lines matching FORGIVEN among those matching ISSUE, are no failure.
+validate() {
+    local forgiven=$1 issue=$2 report status=0
+    shift 2
+    report=$("$@" 2>&1) || status=$?
+    echo "$report"
+    ((status == 0)) && return 0
+    grep -qE "$forgiven" <<<"$report" && ! grep -E "$issue" <<<"$report" | grep -qvE "$forgiven"
+}
+
+# SingleMainWindow came with version 1.5 of the desktop entry format.
+validate ': error: file contains key "SingleMainWindow" in group "Desktop Entry", but keys extending' \
+    ': (error|warning): ' desktop-file-validate "$1"
 echo "PASS: desktop entry"
-appstreamcli validate --no-net --pedantic "$2"
+# AppStream 1.0 names the makers in <developer id=…><name>.
+validate '^I: [^ ]+: unknown-tag developer$' '^[EWI]: ' \
+    appstreamcli validate --strict --no-net --pedantic "$2"
 echo "PASS: AppStream metadata"
+# Software centres show the summary on one line: AppStream's guidelines ask about 35 characters,
+# which Debian 12's validator does not yet measure.
+summary=$(sed -n 's:^ *<summary>\(.*\)</summary>$:\1:p' "$2")
+((${#summary} > 0 && ${#summary} <= 35)) || { echo "FAIL: summary \"$summary\"" >&2; exit 1; }
+echo "PASS: summary of ${#summary} characters"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Packs the build as a Debian package, installs it on this machine and starts the installed
-# program once in a real X server. Needs root, or sudo without a password; skipped otherwise.
-#   installed_package.sh BUILD_DIR APPLICATION_ID
+# Installs the Debian package that debian_package.sh built on this machine and starts the
+# installed program once in a real X server. Needs root, or sudo without a password; skipped
+# otherwise.
+#   installed_package.sh PACKAGE_DIR APPLICATION_ID
 set -euo pipefail
-build=$(realpath "$1")
+package=$(realpath "$(ls "$1"/tadhkir_*.deb)")
 app_id=$2
 source "$(dirname "$0")/x_session.sh"
 
@@ -13,9 +14,6 @@ if ((EUID != 0)); then
     as_root=(sudo -n)
 fi
 
-(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") ||
-    fail "cpack: $(cat "$work/cpack.log")"
-package=$(ls "$work"/package/tadhkir_*.deb)
 dpkg-deb --info "$package" | grep -E '^ (Depends|Recommends):'
 # Where only a Wayland display exists, the program needs Qt's Wayland plugin.
 dpkg-deb --field "$package" Depends | grep -qw qt6-wayland || fail "the package does not depend on qt6-wayland"
@@ -23,10 +21,13 @@ dpkg-deb --field "$package" Depends | grep -qw qt6-wayland || fail "the package 
     fail "the package did not install: $(cat "$work/apt.log")"
 step "package installed"
 
-for file in /usr/bin/tadhkir /usr/share/applications/$app_id.desktop \
-    /usr/share/metainfo/$app_id.metainfo.xml /usr/share/icons/hicolor/256x256/apps/$app_id.png; do
+for file in /usr/bin/tadhkir /usr/share/man/man1/tadhkir.1.gz /usr/share/applications/$app_id.desktop \
+    /usr/share/metainfo/$app_id.metainfo.xml /usr/share/icons/hicolor/256x256/apps/$app_id.png \
+    /usr/share/doc/tadhkir/copyright; do
     [[ -f "$file" ]] || fail "$file is not installed"
 done
+man -l /usr/share/man/man1/tadhkir.1.gz | grep -qw "$app_id" || fail "the manual page does not name $app_id"
+step "program, manual page, desktop entry, metadata, icon and copyright installed"
 
 start_x_server
 /usr/bin/tadhkir >"$work/program.log" 2>&1 &

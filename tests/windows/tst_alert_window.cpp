@@ -5,15 +5,6 @@
 
 namespace {
 
-// Fires a reminder with this message at once; whether the alert opened.
-[[nodiscard]] bool Fire(ProgramUnderTest& program, const QString& time, const QString& message) {
-    program.Arm(time, message);
-    program.services.clockText = time;
-    program.TickMain("Timer1");
-    program.TickMain("Timer2");
-    return program.AlertLoaded();
-}
-
 QColor MessageColor(ProgramUnderTest& program) {
     return program.AlertMessage()->palette().color(QPalette::Active, QPalette::Text);
 }
@@ -42,7 +33,7 @@ private slots:
 
 void AlertWindowTest::opensAsDesigned() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     FormWindow* alert = program.Window<Form2>();
 
     QCOMPARE(alert->size(), QSize(400, 250));
@@ -64,8 +55,8 @@ void AlertWindowTest::opensAsDesigned() {
 
 void AlertWindowTest::blinksAndBeepsEverySecondTick() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
-    program.TickAlert();  // holds the real timer still from here on
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.TickAlert());  // holds the real timer still from here on
     QCOMPARE(program.BlinkCounter()->text(), QStringLiteral("1"));
     QCOMPARE(program.services.beeps, 1);  // only the trigger's beep so far
 
@@ -80,7 +71,7 @@ void AlertWindowTest::blinksAndBeepsEverySecondTick() {
         {"10", Qt::cyan, 6}, {"1", Qt::cyan, 6},  {"2", Qt::red, 7},
     };
     for (const Tick& tick : ticks) {
-        program.TickAlert();
+        QVERIFY(program.TickAlert());
         QCOMPARE(program.BlinkCounter()->text(), QString::fromLatin1(tick.counter));
         QCOMPARE(MessageColor(program), tick.color);
         QCOMPARE(program.services.beeps, tick.beeps);
@@ -89,7 +80,7 @@ void AlertWindowTest::blinksAndBeepsEverySecondTick() {
 
 void AlertWindowTest::timeKeepsAdvancing() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     auto* time = program.Alert<QLabel>("Label3");
     program.services.clockText = QStringLiteral("09:00:02");
     QTRY_COMPARE(time->text(), QStringLiteral("09:00:02"));
@@ -107,7 +98,7 @@ void AlertWindowTest::clickAway() {
     QFETCH(Dismissal, dismissal);
 
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     switch (dismissal) {
         case Dismissal::Background:
             QTest::mouseClick(program.Window<Form2>(), Qt::LeftButton, {}, QPoint(300, 235));
@@ -140,7 +131,7 @@ void AlertWindowTest::keysDismissAfterTheFirstSecond() {
     ProgramUnderTest program;
     std::chrono::milliseconds now{5000};
     program.host.Instance<Form2>().SetClock([&now] { return now; });
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
     QCOMPARE(QApplication::focusWidget(), program.AlertMessage());
 
@@ -156,21 +147,25 @@ void AlertWindowTest::keysDismissAfterTheFirstSecond() {
     QVERIFY(!program.services.ended);
 }
 
-// Someone typing in another window as the alert opens does not send it away unseen.
+// Someone typing in another window as the alert opens does not send it away unseen: the keys of
+// its first second, by the window's monotonic clock, do nothing.
 void AlertWindowTest::keysInTheFirstSecondAreIgnored() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    std::chrono::milliseconds now{5000};
+    program.host.Instance<Form2>().SetClock([&now] { return now; });
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
+    now += Form2::kKeysIgnoredFor - std::chrono::milliseconds(1);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter, Qt::Key_Space}) {
         QTest::keyClick(program.AlertMessage(), key);
+        QVERIFY2(program.AlertLoaded(), qPrintable(QKeySequence(key).toString()));
     }
-    QVERIFY(program.AlertLoaded());
     QVERIFY(!program.MainVisible());
 }
 
 void AlertWindowTest::labelClicksDoNothing() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     for (const char* name : {"Label2", "Label3"}) {
         QTest::mouseClick(program.Alert<QLabel>(name), Qt::LeftButton);
         QVERIFY(program.AlertLoaded());
@@ -180,14 +175,14 @@ void AlertWindowTest::labelClicksDoNothing() {
 
 void AlertWindowTest::eachReminderStartsFresh() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("الأول")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("الأول")));
     for (int i = 0; i < 3; ++i) {
-        program.TickAlert();
+        QVERIFY(program.TickAlert());
     }
     QCOMPARE(MessageColor(program), QColor(Qt::red));
     QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
 
-    QVERIFY(Fire(program, QStringLiteral("09:00:02"), QStringLiteral("الثاني")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:02"), QStringLiteral("الثاني")));
     QCOMPARE(program.BlinkCounter()->text(), QStringLiteral("0"));
     QCOMPARE(MessageColor(program), QColor(Qt::cyan));
     QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("الثاني"));

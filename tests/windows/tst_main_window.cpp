@@ -21,11 +21,6 @@ void SetClock(FakeServices& services, const QString& dayAndTime) {
     services.clockText = parts[1];
 }
 
-// Runs one tick of a timer of the main window now.
-void Tick(ProgramUnderTest& program, const char* timer) {
-    QMetaObject::invokeMethod(program.Main<QTimer>(timer), "timeout");
-}
-
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -178,7 +173,7 @@ void MainWindowTest::rejectsStart() {
 
     ProgramUnderTest program;
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form1>()));  // where the focus can go
-    program.Arm(time.isEmpty() ? program.TimeBox()->text() : time, message);
+    QVERIFY(program.Arm(time.isEmpty() ? program.TimeBox()->text() : time, message));
 
     QCOMPARE(program.services.messages.size(), 1u);
     const FakeServices::Message& shown = program.services.messages.front();
@@ -197,7 +192,7 @@ void MainWindowTest::rejectsStart() {
 
 void MainWindowTest::reminderFromStartToClickAway() {
     ProgramUnderTest program;
-    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("اجتماع الفريق"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("اجتماع الفريق")));
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
 
@@ -237,13 +232,13 @@ void MainWindowTest::acceptedTimeTakesTheClocksText() {
     QFETCH(QString, time);
 
     ProgramUnderTest program;
-    program.Arm(time, QStringLiteral("موعد"));
+    QVERIFY(program.Arm(time, QStringLiteral("موعد")));
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
     QCOMPARE(program.TimeBox()->text(), QStringLiteral("09:00:05"));
 
     program.services.clockText = QStringLiteral("09:00:04");
-    Tick(program, "Timer2");
+    QVERIFY(program.TickMain("Timer2"));
     QVERIFY(!program.AlertLoaded());
     program.services.clockText = QStringLiteral("09:00:05");
     QTRY_VERIFY(program.AlertLoaded());
@@ -263,7 +258,7 @@ void MainWindowTest::timeShownByALaggingClockIsDueAtOnce() {
     QTest::mouseClick(program.Button("Command1"), Qt::LeftButton);
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
-    Tick(program, "Timer2");
+    QVERIFY(program.TickMain("Timer2"));
     QVERIFY(program.AlertLoaded());
 }
 
@@ -302,14 +297,14 @@ void MainWindowTest::dueUnderAMovingClock() {
 
     ProgramUnderTest program;
     SetClock(program.services, armedAt);
-    program.Arm(time, QStringLiteral("موعد"));
+    QVERIFY(program.Arm(time, QStringLiteral("موعد")));
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
 
     for (int check = 0; check < checks.size(); ++check) {
         SetClock(program.services, checks[check]);
-        Tick(program, "Timer1");
-        Tick(program, "Timer2");
+        QVERIFY(program.TickMain("Timer1"));
+        QVERIFY(program.TickMain("Timer2"));
         QCOMPARE(program.AlertLoaded(), check == firesAt);
         if (program.AlertLoaded()) {
             QCOMPARE(program.Alert<QLabel>("Label3")->text(), program.services.clockText);
@@ -321,7 +316,7 @@ void MainWindowTest::dueUnderAMovingClock() {
 void MainWindowTest::typedMarkupStaysText() {
     ProgramUnderTest program;
     const QString typed = QStringLiteral("<b>x</b> <img src=\"file:///etc/passwd\">");
-    program.Arm(QStringLiteral("09:00:01"), typed);
+    QVERIFY(program.Arm(QStringLiteral("09:00:01"), typed));
     program.services.clockText = QStringLiteral("09:00:01");
     QTRY_VERIFY(program.AlertLoaded());
     QCOMPARE(program.AlertMessage()->toPlainText(), typed);
@@ -329,7 +324,7 @@ void MainWindowTest::typedMarkupStaysText() {
 
 void MainWindowTest::firesOnceForOneStart() {
     ProgramUnderTest program;
-    program.Arm(QStringLiteral("09:00:01"), QStringLiteral("مرة"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:01"), QStringLiteral("مرة")));
     program.services.clockText = QStringLiteral("09:00:01");
     QTRY_VERIFY(program.AlertLoaded());
     QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
@@ -341,7 +336,7 @@ void MainWindowTest::firesOnceForOneStart() {
     QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:02"));
     program.services.clockText = QStringLiteral("09:00:01");
     QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:01"));
-    QMetaObject::invokeMethod(program.Window<Form1>()->Find<QTimer>("Timer2"), "timeout");
+    QVERIFY(program.TickMain("Timer2"));
     QVERIFY(!program.AlertLoaded());
     QCOMPARE(program.services.beeps, beeps);
 }

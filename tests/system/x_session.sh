@@ -22,36 +22,23 @@ fail() { # fail REASON
 }
 step() { echo "PASS: $*"; }
 
-# A display of its own. Not the first free number: that is the number another test's server has
-# just let go of, and there the program was seen to find no display (the server going away takes
-# the socket files with it). A number drawn from a wide range, tried again if taken, that answers
-# before the test goes on.
+# A display of its own, on the first free number. An X server resets when its last client leaves:
+# it forgets the root window's properties (where the accessibility bus is named) and, while it
+# starts again, refuses connections, so that a program started just then finds no display.
+# -noreset keeps it as it is for the whole test.
 start_x_server() {
-    local attempt pid
-    for attempt in 1 2 3 4 5; do
-        : >"$work/display"
-        Xvfb ":$((RANDOM % 900 + 100))" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
-            3>"$work/display" >>"$work/xvfb.log" 2>&1 &
-        pid=$!
-        for _ in $(seq 100); do
-            [[ -s "$work/display" ]] && break
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        if [[ -s "$work/display" ]]; then
-            export DISPLAY=":$(head -n1 "$work/display")"
-            if xdpyinfo >/dev/null 2>&1; then
-                # Nor the session bus of whoever runs the tests: programs of other tests could
-                # meet there.
-                unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
-                return 0
-            fi
-        fi
-        echo "attempt $attempt: no display that answers" >>"$work/xvfb.log"
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null || true
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    local pid=$!
+    for _ in $(seq 100); do
+        [[ -s "$work/display" ]] && break
+        kill -0 "$pid" 2>/dev/null || fail "Xvfb did not start"
+        sleep 0.1
     done
-    fail "no display of its own after five Xvfb starts"
+    [[ -s "$work/display" ]] || fail "Xvfb named no display in 10 s"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    # Nor the session bus of whoever runs the tests: programs of other tests could meet there.
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 }
 
 # A session bus of its own, as a desktop session has one.

@@ -4,6 +4,7 @@
 
 #include "platform/clock_format.h"
 #include "reminder/reminder_engine.h"
+#include "toolkit/text_view.h"
 
 Q_DECLARE_METATYPE(ArmOutcome)
 
@@ -11,10 +12,6 @@ namespace {
 
 int Second(QTime time) {
     return time.msecsSinceStartOfDay() / 1000;
-}
-
-std::u16string_view View(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 // `text` with every decimal digit written in the set that starts at `zero`.
@@ -384,8 +381,8 @@ void ClockFormatTest::armingByTimeOfDay() {
 
     const ClockFormat format{QLocale(locale)};
     const QString startText = format.Text(Second(start));
-    QCOMPARE(CheckArming(u"موعد", View(time), View(startText), format.Read(time, Second(clock)),
-                         Second(clock)),
+    QCOMPARE(CheckArming(u"موعد", TextView(time), TextView(startText),
+                         format.Read(time, Second(clock)), Second(clock)),
              expected);
 }
 

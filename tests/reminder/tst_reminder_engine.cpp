@@ -2,14 +2,11 @@
 #include <QTime>
 
 #include "reminder/reminder_engine.h"
+#include "toolkit/text_view.h"
 
 Q_DECLARE_METATYPE(ArmOutcome)
 
 namespace {
-
-std::u16string_view View(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
 
 // A time of day in the tables; an invalid QTime is a text that reads as no time.
 std::optional<int> Second(QTime time) {
@@ -95,9 +92,9 @@ void ReminderEngineTest::checkArming() {
     QFETCH(ArmOutcome, expected);
 
     const QString startTime = QStringLiteral("08:00:00");
-    QCOMPARE(
-        CheckArming(View(message), View(time), View(startTime), Second(timeOfDay), Second(clock)),
-        expected);
+    QCOMPARE(CheckArming(TextView(message), TextView(time), TextView(startTime), Second(timeOfDay),
+                         Second(clock)),
+             expected);
 }
 
 void ReminderEngineTest::nextMomentAt_data() {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QStringList>
 #include <QTime>
 #include <cstdint>
 #include <optional>
@@ -67,6 +68,13 @@ public:
     int beeps = 0;
     std::optional<ExitStatus> ended;
     FakeNotification notification;
+
+    // Sets the wall clock from "DAY HH:mm:ss", DAY counting from the first day.
+    void SetWallClock(const QString& dayAndTime) {
+        const QStringList parts = dayAndTime.split(u' ');
+        day = kFirstDay + parts.value(0).toInt();
+        clockText = parts.value(1);
+    }
 
     LocalMoment CurrentMoment() override {
         const QTime wallClock = QTime::fromString(clockText, QStringLiteral("HH:mm:ss"));

@@ -18,8 +18,9 @@ top_window() { printf '%d' "$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0
 state_has() { net_wm_state "$1" | grep -q "$2"; }
 state_lacks() { ! state_has "$@"; }
 
-TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    faketime -f "@2026-12-12 09:59:40" "$program" >"$work/program.log" 2>&1 &
+due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
+start_fake_clock $((due - 60))
+LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 main=$(await_window "$main_title" 20) || fail "the main window did not appear"
 
@@ -44,7 +45,8 @@ press_start "$main"
 notice=$(await_window '^إنتبه$' 5) || fail "no notice for a missing message"
 step "a notice open on the main window while the reminder waits"
 
-alert=$(await_window "$alert_title" 30) || fail "the alert did not appear at 10:00:00"
+set_clock $((due - 1))
+alert=$(await_alert "$due" $((due + 10)))
 await_success 5 state_has "$alert" _NET_WM_STATE_ABOVE || fail "the alert is not kept above: $(net_wm_state "$alert")"
 step "the alert opened above the other windows"
 

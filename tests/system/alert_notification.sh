@@ -28,22 +28,22 @@ dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
 await_success 10 bus_name_held org.freedesktop.Notifications || fail "dunst did not start: $(cat "$work/dunst.log")"
 stdbuf -oL dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$work/calls.log" 2>&1 &
 
-start=$(date -u -d "2026-12-12 09:59:48" +%s)
-started=$(date +%s)
-TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    faketime -f "@2026-12-12 09:59:48" "$program" >"$work/program.log" 2>&1 &
+due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
+start_fake_clock $((due - 60))
+LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 main=$(await_window "$main_title" 20) || fail "the main window did not appear"
 
-fire() { # fire TIME MESSAGE: arms a reminder and prints the alert once it fires
-    type_reminder "$main" "$1" "$2"
+fire() { # fire DUE MESSAGE: arms a reminder for DUE and prints the alert once it fires
+    type_reminder "$main" "$(clock_text "$1" %T)" "$2"
     press_start "$main"
     await_gone "$main_title" 5 || fail "the main window stayed after start"
-    await_window "$alert_title" 30 || fail "the alert did not appear at $1"
+    set_clock $(($1 - 1))
+    await_alert "$1" $(($1 + 10))
 }
 
 # Latin letters: xdotool types them reliably, where it may drop letters of a layout it remaps.
-alert=$(fire "10:00:00" "dentist")
+alert=$(fire "$due" "dentist")
 await_success 5 shown 1 || fail "no notification on dunst"
 await_success 5 grep -q 'string "dentist"' "$work/calls.log" || fail "the notification lacks the message: $(cat "$work/calls.log")"
 grep -A1 'string "urgency"' "$work/calls.log" | grep -q 'byte 2' || fail "the notification is not critical"
@@ -64,8 +64,8 @@ await_success 5 shown 0 || fail "the notification stayed after the alert went"
 grep -q 'member=CloseNotification' "$work/calls.log" || fail "the program did not withdraw it"
 step "clicked away, the alert took its notification with it"
 
-# A second reminder, a few seconds on the program's clock from now; stopped from dunst's menu.
-alert=$(fire "$(date -u -d "@$((start + $(date +%s) - started + 6))" +%T)" "medicine")
+# A second reminder, a minute later; stopped from dunst's menu.
+alert=$(fire $((due + 60)) "medicine")
 await_success 5 shown 1 || fail "no notification for the second alert"
 dunstctl context
 await_gone "$alert_title" 5 || fail "«إيقاف» did not send the alert away"

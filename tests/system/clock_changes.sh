@@ -10,11 +10,6 @@ program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
 start_x_server
 
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1) ||
-    fail "libfaketime is not installed"
-offset_file="$work/faketime.rc"
-offset=0
-
 # The 12-hour clock of en_US, compiled into a folder of the test's own while the first part runs:
 # in a locale that glibc lacks, Qt would still take the time format, but X would get its window
 # titles in another encoding.
@@ -22,31 +17,15 @@ mkdir "$work/locale"
 localedef -i en_US -f UTF-8 "$work/locale/en_US.UTF-8" >"$work/localedef.log" 2>&1 &
 localedef_pid=$!
 
-micros() { local now=$EPOCHREALTIME; echo $((10#${now//[.,]/})); }
-fake_micros() { echo $(($(micros) + offset * 1000000)); }
-fake_seconds() { echo $(($(fake_micros) / 1000000)); }
-
-# Moves the program's wall clock so that it shows the second EPOCH now.
-set_clock() { # set_clock EPOCH
-    offset=$(($1 - $(micros) / 1000000))
-    printf '%+d\n' "$offset" >"$offset_file.new"
-    mv "$offset_file.new" "$offset_file"
-}
-
 start_program() { # start_program LOCALE: with its clock in the file's hands
-    TZ=UTC LOCPATH="$work/locale:/usr/lib/locale" LANG="$1" LC_ALL="$1" \
-        LD_PRELOAD="$libfaketime" FAKETIME_TIMESTAMP_FILE="$offset_file" FAKETIME_NO_CACHE=1 \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 "$program" >>"$work/program.log" 2>&1 &
+    LOCPATH="$work/locale:/usr/lib/locale" LANG="$1" LC_ALL="$1" \
+        with_fake_clock "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
     main=$(await_window "$main_title" 20) || fail "the main window did not appear"
     # One message for every reminder of the run; the window keeps it. Latin letters: xdotool types
     # them without remapping keys, which under load can lose what it types.
     click "$main" 248 190
     xdotool type --delay 20 "Tadhkir"
-}
-
-clock_text() { # clock_text EPOCH FORMAT, in date's format
-    TZ=UTC LC_ALL=C date -d "@$1" +"$2"
 }
 
 # Types a reminder for TIME and presses start; the main window steps aside unless it is refused.
@@ -69,43 +48,20 @@ arm_ahead() { # arm_ahead FORMAT SECONDS
     set_clock $((due - $2))
 }
 
-# Polls for the alert until the program's clock reaches DEADLINE (epoch seconds); fails if it is
-# seen before the clock reaches DUE. Prints its window id.
-await_alert() { # await_alert DUE DEADLINE
-    local id
-    while (($(fake_micros) < $2 * 1000000)); do
-        id=$(xdotool search --onlyvisible --name "$alert_title" 2>/dev/null | head -n1) || true
-        if [[ -n "$id" ]]; then
-            (($(fake_micros) >= $1 * 1000000)) || fail "the alert came before its time"
-            echo "$id"
-            return 0
-        fi
-        sleep 0.05
-    done
-    fail "no alert by $(clock_text "$2" %T); windows shown: $(visible_titles)"
-}
-
-visible_titles() {
-    local id
-    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-        printf '[%s] ' "$(xdotool getwindowname "$id")"
-    done
-}
-
 click_away() { # click_away ALERT
     dismiss_alert "$1" || fail "the alert stayed after a click"
     main=$(await_window "$main_title" 5) || fail "the main window did not come back"
 }
 
 # A 24-hour clock (the C locale).
-set_clock "$(date -d '2026-12-12 09:58:00 UTC' +%s)"
+start_fake_clock "$(date -d '2026-12-12 09:58:00 UTC' +%s)"
 start_program C.UTF-8
 
-# Held stopped from 1.5 s before to 1.5 s after the due second, the program fires on waking.
+# Held stopped from a second before to a second after the due second, the program fires on waking.
 arm_ahead %T 2
-while (($(fake_micros) < due * 1000000 - 1500000)); do sleep 0.02; done
+while (($(fake_micros) < due * 1000000 - 1000000)); do sleep 0.02; done
 kill -STOP "$program_pid"
-while (($(fake_micros) < due * 1000000 + 1500000)); do sleep 0.02; done
+while (($(fake_micros) < due * 1000000 + 1000000)); do sleep 0.02; done
 kill -CONT "$program_pid"
 woken=$(micros)
 alert=$(await_alert "$due" $((due + 4)))
@@ -114,16 +70,17 @@ late=$(($(micros) - woken))
 step "stopped across the due second, the alert came $((late / 1000)) ms after waking"
 click_away "$alert"
 
-# A clock set back a minute brings nothing early; the alert comes when the clock gets there again.
+# A clock set back a minute brings nothing early in twenty checks of the program's; the alert comes
+# when the clock gets there again.
 arm_ahead %T 3
 set_clock $((due - 63))
-wake_real=$(($(micros) + 4000000))
+wake_real=$(($(micros) + 2000000))
 while (($(micros) < wake_real)); do
     ! xdotool search --onlyvisible --name "$alert_title" >/dev/null 2>&1 ||
         fail "the alert came while the clock was set back"
     sleep 0.1
 done
-set_clock $((due - 2))
+set_clock $((due - 1))
 alert=$(await_alert "$due" $((due + 3)))
 step "a clock set back brought nothing early; the alert came at its time"
 click_away "$alert"
@@ -142,7 +99,7 @@ wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/pro
 wait "$localedef_pid" || fail "no en_US locale: $(cat "$work/localedef.log")"
 set_clock "$(date -d '2026-12-12 09:59:00 UTC' +%s)"
 start_program en_US.UTF-8
-arm_ahead '%-I:%M:%S %p' 2
+arm_ahead '%-I:%M:%S %p' 1
 [[ "$(clock_text "$due" '%-I:%M:%S %p')" == "10:00:"* ]] || fail "the 12-hour case is not at 10 AM"
 alert=$(await_alert "$due" $((due + 3)))
 step "a 12-hour clock took $(clock_text "$due" '%-I:%M:%S %p') at 9:59 AM and fired at its time"

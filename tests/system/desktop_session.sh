@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server, used as a user would: type a time and a message, press
 # start, watch the alert appear at the due second and go away on a click, read the credits, exit.
-# libfaketime starts the clock a few seconds before the due time.
+# The fake clock waits a minute before the due time while the reminder is typed, then jumps to a
+# second before it.
 #   desktop_session.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
 program=$(realpath "$1")
@@ -24,8 +25,9 @@ shoot() { # shoot NAME WINDOW
     import -window "$2" "$shots/$1.png"
 }
 
-TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    faketime -f "@2026-12-12 09:59:45" "$program" >"$work/program.log" 2>&1 &
+due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
+start_fake_clock $((due - 60))
+LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 main=$(await_window "$main_title" 20) || fail "the main window did not appear"
@@ -48,7 +50,8 @@ press_start "$main"
 await_gone "$main_title" 5 || fail "the main window stayed after start"
 step "reminder armed, main window hidden"
 
-alert=$(await_window "$alert_title" 30) || fail "the alert did not appear at 10:00:00"
+set_clock $((due - 1))
+alert=$(await_alert "$due" $((due + 10)))
 step "alert shown at the due second"
 eval "$(xdotool getwindowgeometry --shell "$alert")"
 [[ "$WIDTH" == 400 && "$HEIGHT" == 250 ]] || fail "alert is ${WIDTH}x$HEIGHT"

@@ -116,9 +116,9 @@ def word_queries():
 
 
 def due_time():
-    """The clock's time a few seconds ahead, for a reminder."""
+    """The clock's time a minute ahead, for a reminder: the test moves the clock there."""
     now = datetime.strptime(clock().name, "%H:%M:%S")
-    print((now + timedelta(seconds=4)).strftime("%H:%M:%S"))
+    print((now + timedelta(seconds=60)).strftime("%H:%M:%S"))
 
 
 def typed_message():

@@ -12,13 +12,7 @@ reader() { timeout 30 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; 
 source "$(dirname "$0")/x_session.sh"
 start_x_server
 start_session_bus
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_accessibility_bus
 
 # The browser is a recorder, as in the session test.
 mkdir -p "$work/bin"
@@ -29,9 +23,9 @@ EOT
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    faketime -f "@2026-12-12 09:59:40" "$program" >"$work/program.log" 2>&1 &
+start_fake_clock "$(date -d '2026-12-12 09:59:00 UTC' +%s)"
+LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    with_fake_clock "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 main=$(await_window "$main_title" 20) || fail "the main window did not appear"
@@ -50,7 +44,8 @@ xdotool windowfocus --sync "$box" key Return
 await_gone '^إنتبه$' 10 || fail "the message box did not close"
 step "message box read with its Arabic button"
 
-# A reminder a few seconds ahead, armed from the keyboard; the focus is back in the message box.
+# A reminder a minute ahead, armed from the keyboard; the focus is back in the message box. Then
+# the clock jumps to a second before it.
 # xdotool maps Arabic letters to spare keys as it types, and under load a letter may arrive before
 # the program has learnt the new map and be lost: the alert must say what the box came to hold.
 xdotool windowfocus --sync "$main" type --delay 20 "موعد الفريق"
@@ -63,7 +58,9 @@ xdotool key --delay 50 Tab space
 await_gone "$main_title" 5 || fail "the main window stayed after start"
 step "reminder for $due armed from the keyboard"
 
-alert=$(await_window "$alert_title" 15) || fail "the alert did not appear at $due"
+due_epoch=$(date -d "2026-12-12 $due UTC" +%s)
+set_clock $((due_epoch - 1))
+alert=$(await_alert "$due_epoch" $((due_epoch + 10)))
 reader alert "$message" || fail "the alert as a screen reader reads it"
 # Keys in the alert's first second do nothing; press Escape until it goes.
 for _ in $(seq 5); do

@@ -9,8 +9,9 @@ source "$(dirname "$0")/x_session.sh"
 start_x_server
 start_session_bus
 
-TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    faketime -f "@2026-12-12 09:59:45" "$program" >"$work/first.log" 2>&1 &
+due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
+start_fake_clock $((due - 60))
+LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/first.log" 2>&1 &
 first_pid=$!
 main=$(await_window "$main_title" 20) || fail "the main window did not appear"
 bus_name_held "$application_id" || fail "the program does not hold $application_id on the session bus"
@@ -32,7 +33,8 @@ windows=$(xdotool search --onlyvisible --name "$main_title" | wc -l)
 ((windows == 1)) || fail "$windows main windows on the screen"
 step "the first's main window came forward, the only one"
 
-alert=$(await_window "$alert_title" 30) || fail "the reminder did not fire at 10:00:00"
+set_clock $((due - 1))
+alert=$(await_alert "$due" $((due + 10)))
 dismiss_alert "$alert" || fail "the alert stayed after a click"
 step "the reminder still fired"
 

@@ -31,8 +31,9 @@ await_menu() { # await_menu ICON SECONDS; prints the menu's window
     return 1
 }
 
-TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    faketime -f "@2026-12-12 09:59:40" "$program" >"$work/program.log" 2>&1 &
+due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
+start_fake_clock $((due - 60))
+LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 main=$(await_window "$main_title" 20) || fail "the main window did not appear"
 [[ -z "$(other_windows)" ]] || fail "an icon with nothing waiting"
@@ -65,7 +66,8 @@ await_window "$main_title" 5 >/dev/null || fail "a click on the icon did not bri
 [[ "$(other_windows)" == "$icon" ]] || fail "the icon went while the reminder waits"
 step "a click on the icon brought the main window back, the reminder waiting"
 
-alert=$(await_window "$alert_title" 30) || fail "the reminder did not fire at 10:00:00"
+set_clock $((due - 1))
+alert=$(await_alert "$due" $((due + 10)))
 await_no_icon 5 || fail "the icon stayed after the alert"
 step "the icon went when the reminder fired"
 dismiss_alert "$alert" || fail "the alert stayed after a click"

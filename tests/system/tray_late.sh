@@ -27,8 +27,9 @@ await_icon_in_tray() { # await_icon_in_tray SECONDS
     return 1
 }
 
-TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    faketime -f "@2026-12-12 09:59:45" "$program" >"$work/program.log" 2>&1 &
+due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
+start_fake_clock $((due - 60))
+LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 main=$(await_window "$main_title" 20) || fail "the main window did not appear"
 type_reminder "$main" "10:00:00" "موعد الفريق"
@@ -45,7 +46,8 @@ start_tray
 await_icon_in_tray 5 || fail "no icon in the tray started again"
 step "the tray started again took the icon again"
 
-alert=$(await_window "$alert_title" 30) || fail "the reminder did not fire at 10:00:00"
+set_clock $((due - 1))
+alert=$(await_alert "$due" $((due + 10)))
 step "the reminder fired at its time"
 dismiss_alert "$alert" || fail "the alert stayed after a click"
 click "$main" 48 296

@@ -2,39 +2,75 @@
 # moves of a user, through xdotool. Sets $work, a folder that goes away with the test.
 
 work=$(mktemp -d)
+tests_dir=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
 trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() {
+# A runtime folder of its own, as a desktop session has one: the accessibility bus puts its socket
+# there, and Qt its files, apart from those of the tests beside it.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Fails the test with REASON, and the logs of what it started.
+fail() { # fail REASON
     echo "FAIL: $*" >&2
+    local log
+    for log in "$work"/*.log; do
+        [[ -s "$log" ]] || continue
+        echo "--- ${log##*/}:" >&2
+        tail -n 20 "$log" >&2
+    done
     exit 1
 }
 step() { echo "PASS: $*"; }
 
-# A display of its own, on the first free number.
+# A display of its own, on the first free number. An X server resets when its last client leaves:
+# it forgets the root window's properties (where the accessibility bus is named) and, while it
+# starts again, refuses connections, so that a program started just then finds no display.
+# -noreset keeps it as it is for the whole test.
 start_x_server() {
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    local pid=$!
     for _ in $(seq 100); do
         [[ -s "$work/display" ]] && break
+        kill -0 "$pid" 2>/dev/null || fail "Xvfb did not start"
         sleep 0.1
     done
-    [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    [[ -s "$work/display" ]] || fail "Xvfb named no display in 10 s"
     export DISPLAY=":$(head -n1 "$work/display")"
     # Nor the session bus of whoever runs the tests: programs of other tests could meet there.
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 }
 
-# A session bus of its own, as a desktop session has one; by default with the system's session
-# configuration.
+# A session bus of its own, as a desktop session has one; by default one that starts no service
+# of this machine's by name (an installed Tadhkir among them).
 start_session_bus() { # start_session_bus [--config-file=FILE]
-    dbus-daemon "${1:---session}" --nofork --nopidfile --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
+    dbus-daemon "${1:---config-file=$tests_dir/support/session-bus.conf}" --nofork --nopidfile --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
+    local pid=$!
     for _ in $(seq 100); do
         [[ -s "$work/bus" ]] && break
+        kill -0 "$pid" 2>/dev/null || fail "the session bus did not start"
         sleep 0.1
     done
-    [[ -s "$work/bus" ]] || fail "no session bus: $(cat "$work/bus.log")"
+    [[ -s "$work/bus" ]] || fail "the session bus gave no address in 10 s"
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The accessibility bus on the session bus, as a desktop starts it for screen readers. Its name is
+# awaited without calling it: a call would have the session bus start a second launcher, whose
+# bus would take the first one's socket.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
+    local pid=$!
+    for _ in $(seq 100); do
+        bus_name_held org.a11y.Bus && break
+        kill -0 "$pid" 2>/dev/null || fail "the accessibility bus launcher ended"
+        sleep 0.1
+    done
+    bus_name_held org.a11y.Bus || fail "the accessibility bus launcher took no name in 10 s"
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >"$work/a11y-address" 2>&1 || fail "no accessibility bus: $(cat "$work/a11y-address")"
 }
 
 # Whether a program holds NAME on the session bus.
@@ -71,6 +107,59 @@ await_exit() { # await_exit PID SECONDS
         sleep 0.1
     done
     return 1
+}
+
+# The program's wall clock, which the test moves as the program runs: libfaketime takes its offset
+# from a file that set_clock rewrites, so that a test never waits in real time for a due second.
+start_fake_clock() { # start_fake_clock EPOCH
+    libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1) ||
+        fail "libfaketime is not installed"
+    clock_file="$work/faketime.rc"
+    set_clock "$1"
+}
+
+micros() { local now=$EPOCHREALTIME; echo $((10#${now//[.,]/})); }
+fake_micros() { echo $(($(micros) + offset * 1000000)); }
+fake_seconds() { echo $(($(fake_micros) / 1000000)); }
+
+# Moves the program's wall clock so that it shows the second EPOCH now.
+set_clock() { # set_clock EPOCH
+    offset=$(($1 - $(micros) / 1000000))
+    printf '%+d\n' "$offset" >"$clock_file.new"
+    mv "$clock_file.new" "$clock_file"
+}
+
+clock_text() { # clock_text EPOCH FORMAT, in date's format
+    TZ=UTC LC_ALL=C date -d "@$1" +"$2"
+}
+
+# Runs COMMAND with the fake wall clock in UTC; its monotonic clock stays the real one.
+with_fake_clock() { # with_fake_clock COMMAND…
+    TZ=UTC LD_PRELOAD="$libfaketime" FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
+}
+
+visible_titles() {
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        printf '[%s] ' "$(xdotool getwindowname "$id")"
+    done
+}
+
+# Polls for the alert until the program's clock reaches DEADLINE (epoch seconds); fails if it is
+# seen before the clock reaches DUE. Prints its window id.
+await_alert() { # await_alert DUE DEADLINE
+    local id
+    while (($(fake_micros) < $2 * 1000000)); do
+        id=$(xdotool search --onlyvisible --name "$alert_title" 2>/dev/null | head -n1) || true
+        if [[ -n "$id" ]]; then
+            (($(fake_micros) >= $1 * 1000000)) || fail "the alert came before its time"
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "no alert by $(clock_text "$2" %T); windows shown: $(visible_titles)"
 }
 
 click() { # click WINDOW X Y, in the window's own pixels

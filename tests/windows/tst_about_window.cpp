@@ -137,7 +137,7 @@ void AboutWindowTest::linkShowsItsFocusInsideItsArea() {
 void AboutWindowTest::closingItKeepsAWaitingReminder() {
     ProgramUnderTest program;
     QTest::mouseClick(program.Button("Command3"), Qt::LeftButton);
-    program.Arm(QStringLiteral("09:00:01"), QStringLiteral("موعد"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     QVERIFY(!program.MainVisible());
 
     program.Window<Form3>()->close();

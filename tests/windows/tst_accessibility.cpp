@@ -9,18 +9,18 @@
 
 namespace {
 
+// What a screen reader sees of `object`; nullptr for an object it cannot see, or none at all.
 QAccessibleInterface* Interface(QObject* object) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    Q_ASSERT(iface);
-    return iface;
+    return object != nullptr ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
-
-void Fire(ProgramUnderTest& program, const QString& message) {
-    program.Arm(QStringLiteral("09:00:01"), message);
-    program.services.clockText = QStringLiteral("09:00:01");
-    program.TickMain("Timer1");
-    program.TickMain("Timer2");
-    QVERIFY(program.AlertLoaded());
+QAccessibleTextInterface* TextInterface(QObject* object) {
+    QAccessibleInterface* iface = Interface(object);
+    return iface != nullptr ? iface->textInterface() : nullptr;
+}
+// One of its texts, as a screen reader reads it.
+QString Said(QObject* object, QAccessible::Text text) {
+    QAccessibleInterface* iface = Interface(object);
+    return iface != nullptr ? iface->text(text) : QStringLiteral("(unseen by screen readers)");
 }
 
 using Boundary = QAccessible::TextBoundaryType;
@@ -62,7 +62,7 @@ void AccessibilityTest::everyTextQueryAnswers() {
     QFETCH(QString, text);
 
     ProgramUnderTest program;
-    Fire(program, QStringLiteral("موعد"));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     program.AlertMessage()->setPlainText(text);
     program.TimeBox()->setText(text);
     program.MessageBox()->setPlainText(text);
@@ -75,8 +75,8 @@ void AccessibilityTest::everyTextQueryAnswers() {
                              &QAccessibleTextInterface::textAfterOffset};
 
     for (QObject* box : boxes) {
-        QAccessibleTextInterface* textInterface = Interface(box)->textInterface();
-        QVERIFY(textInterface);
+        QAccessibleTextInterface* textInterface = TextInterface(box);
+        QVERIFY2(textInterface, qPrintable(box->objectName()));
         const int count = textInterface->characterCount();
         QCOMPARE(count, text.size());
         for (int offset = 0; offset <= count; ++offset) {
@@ -108,10 +108,11 @@ void AccessibilityTest::wordAtTheEndIsTheLastWord() {
     program.MessageBox()->setPlainText(QStringLiteral("09:30:00"));
     for (QObject* box :
          {static_cast<QObject*>(program.TimeBox()), static_cast<QObject*>(program.MessageBox())}) {
+        QAccessibleTextInterface* text = TextInterface(box);
+        QVERIFY2(text, qPrintable(box->objectName()));
         int start = -3;
         int end = -3;
-        const QString word = Interface(box)->textInterface()->textAtOffset(
-            8, QAccessible::WordBoundary, &start, &end);
+        const QString word = text->textAtOffset(8, QAccessible::WordBoundary, &start, &end);
         QCOMPARE(word, QStringLiteral("00"));
         QCOMPARE(start, 6);
         QCOMPARE(end, 8);
@@ -126,7 +127,8 @@ void AccessibilityTest::charactersHaveTheirPlaceOnScreen() {
     box->setText(QStringLiteral("09:30:00"));
     box->grab();  // where the text lies is settled as the box is drawn
     const QRect boxOnScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
-    QAccessibleTextInterface* text = Interface(box)->textInterface();
+    QAccessibleTextInterface* text = TextInterface(box);
+    QVERIFY(text);
     int left = boxOnScreen.left();
     for (int offset = 0; offset < text->characterCount(); ++offset) {
         const QRect character = text->characterRect(offset);
@@ -142,20 +144,20 @@ void AccessibilityTest::charactersHaveTheirPlaceOnScreen() {
 void AccessibilityTest::windowsHaveRolesAndNames() {
     ProgramUnderTest program;
     QAccessibleInterface* main = Interface(program.Window<Form1>());
+    QVERIFY(main);
     QCOMPARE(main->role(), QAccessible::Window);
     QCOMPARE(main->text(QAccessible::Name), QStringLiteral(" تذكيرك بمواعيدك "));
 
     QTest::mouseClick(program.Button("Command3"), Qt::LeftButton);
     QAccessibleInterface* about = Interface(program.Window<Form3>());
+    QVERIFY(about);
     QCOMPARE(about->role(), QAccessible::Window);
     QCOMPARE(about->text(QAccessible::Name), QStringLiteral("حول تذكير"));
     QVERIFY(about->text(QAccessible::Description).contains(QStringLiteral("فريق تذكير")));
     QCOMPARE(program.Window<Form3>()->windowTitle(), QStringLiteral("Form3"));
 
-    QCOMPARE(Interface(program.TimeBox())->text(QAccessible::Name),
-             QStringLiteral("الوقت المطلوب"));
-    QCOMPARE(Interface(program.Button("Command1"))->text(QAccessible::Name),
-             QStringLiteral("تشغيل المؤقت"));
+    QCOMPARE(Said(program.TimeBox(), QAccessible::Name), QStringLiteral("الوقت المطلوب"));
+    QCOMPARE(Said(program.Button("Command1"), QAccessible::Name), QStringLiteral("تشغيل المؤقت"));
 }
 
 // The clock's name is its time, so that a screen reader reads the time; the label tells
@@ -163,18 +165,17 @@ void AccessibilityTest::windowsHaveRolesAndNames() {
 // client in tests/system/screen_reader.sh).
 void AccessibilityTest::clockSaysItsTime() {
     ProgramUnderTest program;
-    QAccessibleInterface* clock = Interface(program.Clock());
     for (const char* time : {"09:00:01", "09:00:02"}) {
         program.services.clockText = QLatin1String(time);
-        program.TickMain("Timer1");
-        QCOMPARE(clock->text(QAccessible::Name), QLatin1String(time));
-        QCOMPARE(clock->text(QAccessible::Description), QStringLiteral("الساعة"));
+        QVERIFY(program.TickMain("Timer1"));
+        QCOMPARE(Said(program.Clock(), QAccessible::Name), QLatin1String(time));
+        QCOMPARE(Said(program.Clock(), QAccessible::Description), QStringLiteral("الساعة"));
     }
 }
 
 void AccessibilityTest::labelsNameTheirBoxes() {
     ProgramUnderTest program;
-    Fire(program, QStringLiteral("موعد"));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     const struct {
         QWidget* label;
         QWidget* control;
@@ -186,8 +187,11 @@ void AccessibilityTest::labelsNameTheirBoxes() {
         {program.Alert<QLabel>("Label2"), program.Alert<QLabel>("Label3")},
     };
     for (const auto& [label, control] : pairs) {
+        QVERIFY(label && control);
         QCOMPARE(static_cast<QLabel*>(label)->buddy(), control);
-        const auto labelledBy = Interface(control)->relations(QAccessible::Label);
+        QAccessibleInterface* named = Interface(control);
+        QVERIFY(named);
+        const auto labelledBy = named->relations(QAccessible::Label);
         QVERIFY2(std::ranges::any_of(
                      labelledBy,
                      [&](const auto& relation) { return relation.first->object() == label; }),
@@ -199,15 +203,16 @@ void AccessibilityTest::labelsNameTheirBoxes() {
 // an alert opens.
 void AccessibilityTest::alertIsAnAlert() {
     ProgramUnderTest program;
-    Fire(program, QStringLiteral("اجتماع الفريق"));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("اجتماع الفريق")));
     FormWindow* alert = program.Window<Form2>();
     QAccessibleInterface* window = Interface(alert);
+    QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::AlertMessage);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("إنتبــه   ...  حـان الآن موعــد"));
     QCOMPARE(window->text(QAccessible::Description), QStringLiteral("اجتماع الفريق"));
 
     auto* time = program.Alert<QLabel>("Label3");
-    QCOMPARE(Interface(time)->text(QAccessible::Name), QStringLiteral("09:00:01"));
+    QCOMPARE(Said(time, QAccessible::Name), QStringLiteral("09:00:01"));
 }
 
 void AccessibilityTest::linkIsALink() {
@@ -215,6 +220,7 @@ void AccessibilityTest::linkIsALink() {
     QTest::mouseClick(program.Button("Command3"), Qt::LeftButton);
     auto* link = program.About<LinkLabel>("Label1");
     QAccessibleInterface* iface = Interface(link);
+    QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Link);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("صفحة الويب"));
     QCOMPARE(iface->text(QAccessible::Value), QLatin1String(kMakerAddress));

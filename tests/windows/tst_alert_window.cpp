@@ -5,15 +5,6 @@
 
 namespace {
 
-// Fires a reminder with this message at once; whether the alert opened.
-[[nodiscard]] bool Fire(ProgramUnderTest& program, const QString& time, const QString& message) {
-    program.Arm(time, message);
-    program.services.clockText = time;
-    program.TickMain("Timer1");
-    program.TickMain("Timer2");
-    return program.AlertLoaded();
-}
-
 QColor MessageColor(ProgramUnderTest& program) {
     return program.AlertMessage()->palette().color(QPalette::Active, QPalette::Text);
 }
@@ -74,7 +65,7 @@ private slots:
 
 void AlertWindowTest::opensAsDesigned() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     FormWindow* alert = program.Window<Form2>();
 
     QCOMPARE(alert->size(), QSize(400, 250));
@@ -97,8 +88,8 @@ void AlertWindowTest::opensAsDesigned() {
 
 void AlertWindowTest::blinksAndBeepsEverySecondTick() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
-    program.TickAlert();  // holds the real timer still from here on
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.TickAlert());  // holds the real timer still from here on
     QCOMPARE(program.BlinkCounter()->text(), QStringLiteral("1"));
     QCOMPARE(program.services.beeps, 1);  // only the trigger's beep so far
 
@@ -113,7 +104,7 @@ void AlertWindowTest::blinksAndBeepsEverySecondTick() {
         {"10", Qt::cyan, 6}, {"1", Qt::cyan, 6},  {"2", Qt::red, 7},
     };
     for (const Tick& tick : ticks) {
-        program.TickAlert();
+        QVERIFY(program.TickAlert());
         QCOMPARE(program.BlinkCounter()->text(), QString::fromLatin1(tick.counter));
         QCOMPARE(MessageColor(program), tick.color);
         QCOMPARE(program.services.beeps, tick.beeps);
@@ -122,7 +113,7 @@ void AlertWindowTest::blinksAndBeepsEverySecondTick() {
 
 void AlertWindowTest::timeKeepsAdvancing() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     auto* time = program.Alert<QLabel>("Label3");
     program.services.clockText = QStringLiteral("09:00:02");
     QTRY_COMPARE(time->text(), QStringLiteral("09:00:02"));
@@ -140,7 +131,7 @@ void AlertWindowTest::clickAway() {
     QFETCH(Dismissal, dismissal);
 
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     PassAlertsFirstMoment(program);
     Dismiss(program, dismissal);
     QVERIFY(!program.AlertLoaded());
@@ -166,7 +157,7 @@ void AlertWindowTest::dismissesAfterTheFirstMoment() {
     ProgramUnderTest program;
     std::chrono::milliseconds now{5000};
     program.host.Instance<Form2>().SetClock([&now] { return now; });
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
     QCOMPARE(QApplication::focusWidget(), program.AlertMessage());
 
@@ -183,13 +174,18 @@ void AlertWindowTest::dismissesAfterTheFirstMoment() {
     QVERIFY(!program.services.ended);
 }
 
-// Someone typing or clicking in another window as the alert opens does not send it away unseen.
+// Someone typing or clicking in another window as the alert opens does not send it away unseen:
+// the input of its first moment, by the window's monotonic clock, does nothing.
 void AlertWindowTest::inputInTheFirstMomentIsIgnored() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    std::chrono::milliseconds now{5000};
+    program.host.Instance<Form2>().SetClock([&now] { return now; });
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
+    now += Form2::kInputIgnoredFor - std::chrono::milliseconds(1);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter, Qt::Key_Space}) {
         QTest::keyClick(program.AlertMessage(), key);
+        QVERIFY2(program.AlertLoaded(), qPrintable(QKeySequence(key).toString()));
     }
     Dismiss(program, Dismissal::Message);
     Dismiss(program, Dismissal::Background);
@@ -199,7 +195,7 @@ void AlertWindowTest::inputInTheFirstMomentIsIgnored() {
 
 void AlertWindowTest::labelClicksDoNothing() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     for (const char* name : {"Label2", "Label3"}) {
         QTest::mouseClick(program.Alert<QLabel>(name), Qt::LeftButton);
         QVERIFY(program.AlertLoaded());
@@ -209,15 +205,15 @@ void AlertWindowTest::labelClicksDoNothing() {
 
 void AlertWindowTest::eachReminderStartsFresh() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("الأول")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("الأول")));
     for (int i = 0; i < 3; ++i) {
-        program.TickAlert();
+        QVERIFY(program.TickAlert());
     }
     QCOMPARE(MessageColor(program), QColor(Qt::red));
     PassAlertsFirstMoment(program);
     QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
 
-    QVERIFY(Fire(program, QStringLiteral("09:00:02"), QStringLiteral("الثاني")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:02"), QStringLiteral("الثاني")));
     QCOMPARE(program.BlinkCounter()->text(), QStringLiteral("0"));
     QCOMPARE(MessageColor(program), QColor(Qt::cyan));
     QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("الثاني"));
@@ -249,10 +245,10 @@ void AlertWindowTest::lateAlertShowsWhenItWasDue() {
     QFETCH(QString, description);
 
     ProgramUnderTest program;
-    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
     program.services.clockText = openedAt;
-    program.TickMain("Timer1");
-    program.TickMain("Timer2");
+    QVERIFY(program.TickMain("Timer1"));
+    QVERIFY(program.TickMain("Timer2"));
     QVERIFY(program.AlertLoaded());
     auto* time = program.Alert<QLabel>("Label3");
     QCOMPARE(time->text(), shownTime);
@@ -264,7 +260,7 @@ void AlertWindowTest::lateAlertShowsWhenItWasDue() {
     }
 
     program.services.clockText = QTime::fromString(openedAt).addSecs(1).toString("HH:mm:ss");
-    program.TickAlert();
+    QVERIFY(program.TickAlert());
     QCOMPARE(time->text(), shownLater);
 }
 
@@ -284,7 +280,7 @@ void AlertWindowTest::notificationGoesWithTheAlert() {
 
     ProgramUnderTest program;
     const FakeNotification& notification = program.services.notification;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد الطبيب")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد الطبيب")));
     QCOMPARE(notification.shown.size(), 1u);
     QCOMPARE(notification.shown.front().title, QStringLiteral("إنتبــه   ...  حـان الآن موعــد"));
     QCOMPARE(notification.shown.front().message, QStringLiteral("موعد الطبيب"));
@@ -296,7 +292,7 @@ void AlertWindowTest::notificationGoesWithTheAlert() {
     QVERIFY(!program.AlertLoaded());
     QCOMPARE(notification.withdrawals, 1);
 
-    QVERIFY(Fire(program, QStringLiteral("09:00:02"), QStringLiteral("الثاني")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:02"), QStringLiteral("الثاني")));
     emit program.services.notification.stopRequested();
     QVERIFY(!program.AlertLoaded());
     QVERIFY(program.MainVisible());
@@ -311,7 +307,7 @@ void AlertWindowTest::notificationGoesWithTheAlert() {
 // Chosen in the notification, the alert comes to the front with the focus.
 void AlertWindowTest::notificationBringsTheAlertForward() {
     ProgramUnderTest program;
-    QVERIFY(Fire(program, QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     FormWindow* alert = program.Window<Form2>();
     QVERIFY(QTest::qWaitForWindowActive(alert));
     QWidget elsewhere;

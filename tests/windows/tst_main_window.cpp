@@ -15,16 +15,6 @@ const QString kTimeUnreadable =
     QStringLiteral("اكتب الوقت كما تعرضه الساعة، مثل \u206609:00:00\u2069");
 
 // Sets the fake wall clock from "DAY HH:mm:ss", DAY counting from the fake's first day.
-void SetClock(FakeServices& services, const QString& dayAndTime) {
-    const QStringList parts = dayAndTime.split(u' ');
-    services.day = FakeServices::kFirstDay + parts[0].toInt();
-    services.clockText = parts[1];
-}
-
-// Runs one tick of a timer of the main window now.
-void Tick(ProgramUnderTest& program, const char* timer) {
-    QMetaObject::invokeMethod(program.Main<QTimer>(timer), "timeout");
-}
 
 }  // namespace
 
@@ -172,7 +162,7 @@ void MainWindowTest::rejectsStart() {
 
     ProgramUnderTest program;
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form1>()));  // where the focus can go
-    program.Arm(time.isEmpty() ? program.TimeBox()->text() : time, message);
+    QVERIFY(program.Arm(time.isEmpty() ? program.TimeBox()->text() : time, message));
 
     QCOMPARE(program.services.messages.size(), 1u);
     const FakeServices::Message& shown = program.services.messages.front();
@@ -191,7 +181,7 @@ void MainWindowTest::rejectsStart() {
 
 void MainWindowTest::reminderFromStartToClickAway() {
     ProgramUnderTest program;
-    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("اجتماع الفريق"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("اجتماع الفريق")));
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
 
@@ -275,14 +265,14 @@ void MainWindowTest::acceptedTimeTakesTheClocksText() {
 
     ProgramUnderTest program{QLocale(locale)};
     program.services.clockText = clock;
-    program.Arm(time, QStringLiteral("موعد"));
+    QVERIFY(program.Arm(time, QStringLiteral("موعد")));
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
     QCOMPARE(program.TimeBox()->text(), shown);
 
     const QTime dueTime = QTime::fromString(due, QStringLiteral("HH:mm:ss"));
     program.services.clockText = dueTime.addSecs(-1).toString(QStringLiteral("HH:mm:ss"));
-    Tick(program, "Timer2");
+    QVERIFY(program.TickMain("Timer2"));
     QVERIFY(!program.AlertLoaded());
     program.services.clockText = due;
     QTRY_VERIFY(program.AlertLoaded());
@@ -302,7 +292,7 @@ void MainWindowTest::timeShownByALaggingClockIsDueAtOnce() {
     QTest::mouseClick(program.Button("Command1"), Qt::LeftButton);
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
-    Tick(program, "Timer2");
+    QVERIFY(program.TickMain("Timer2"));
     QVERIFY(program.AlertLoaded());
 }
 
@@ -341,15 +331,15 @@ void MainWindowTest::dueUnderAMovingClock() {
     QFETCH(int, firesAt);
 
     ProgramUnderTest program;
-    SetClock(program.services, armedAt);
-    program.Arm(time, QStringLiteral("موعد"));
+    program.services.SetWallClock(armedAt);
+    QVERIFY(program.Arm(time, QStringLiteral("موعد")));
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
 
     for (int check = 0; check < checks.size(); ++check) {
-        SetClock(program.services, checks[check]);
-        Tick(program, "Timer1");
-        Tick(program, "Timer2");
+        program.services.SetWallClock(checks[check]);
+        QVERIFY(program.TickMain("Timer1"));
+        QVERIFY(program.TickMain("Timer2"));
         QCOMPARE(program.AlertLoaded(), check == firesAt);
         if (program.AlertLoaded()) {
             QCOMPARE(program.Alert<QLabel>("Label3")->text(), program.TimeBox()->text());
@@ -362,7 +352,7 @@ void MainWindowTest::dueUnderAMovingClock() {
 void MainWindowTest::typedMarkupStaysText() {
     ProgramUnderTest program;
     const QString typed = QStringLiteral("<b>x</b> <img src=\"file:///etc/passwd\">");
-    program.Arm(QStringLiteral("09:00:01"), typed);
+    QVERIFY(program.Arm(QStringLiteral("09:00:01"), typed));
     program.services.clockText = QStringLiteral("09:00:01");
     QTRY_VERIFY(program.AlertLoaded());
     QCOMPARE(program.AlertMessage()->toPlainText(), typed);
@@ -370,7 +360,7 @@ void MainWindowTest::typedMarkupStaysText() {
 
 void MainWindowTest::firesOnceForOneStart() {
     ProgramUnderTest program;
-    program.Arm(QStringLiteral("09:00:01"), QStringLiteral("مرة"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:01"), QStringLiteral("مرة")));
     program.services.clockText = QStringLiteral("09:00:01");
     QTRY_VERIFY(program.AlertLoaded());
     PassAlertsFirstMoment(program);
@@ -383,7 +373,7 @@ void MainWindowTest::firesOnceForOneStart() {
     QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:02"));
     program.services.clockText = QStringLiteral("09:00:01");
     QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:01"));
-    QMetaObject::invokeMethod(program.Window<Form1>()->Find<QTimer>("Timer2"), "timeout");
+    QVERIFY(program.TickMain("Timer2"));
     QVERIFY(!program.AlertLoaded());
     QCOMPARE(program.services.beeps, beeps);
 }

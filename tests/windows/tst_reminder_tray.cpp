@@ -24,6 +24,7 @@ private slots:
     void refusedStartKeepsTheWaitingReminder();
     void menuEntries_data();
     void menuEntries();
+    void exitEntryEndsTheProgram();
 };
 
 namespace {
@@ -60,7 +61,7 @@ void ReminderTrayTest::comesWithTheReminderAndGoesWhenItFires() {
 
 void ReminderTrayTest::rejectedStartShowsNoIcon() {
     ProgramUnderTest program;
-    program.Arm(program.TimeBox()->text(), QStringLiteral("موعد"));
+    QVERIFY(program.Arm(program.TimeBox()->text(), QStringLiteral("موعد")));
     QCOMPARE(program.services.messages.size(), 1u);
     QVERIFY(!Tray(program).IsShown());
 }
@@ -110,7 +111,7 @@ void ReminderTrayTest::menuEntriesStandFlushRight() {
 
 void ReminderTrayTest::clickBringsTheWindowBackWhileTheReminderWaits() {
     ProgramUnderTest program;
-    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
     QSystemTrayIcon& icon = TrayIcon(program);
 
     emit icon.activated(QSystemTrayIcon::Context);  // the menu's business, not the window's
@@ -120,7 +121,7 @@ void ReminderTrayTest::clickBringsTheWindowBackWhileTheReminderWaits() {
     QVERIFY(Tray(program).IsShown());
 
     // Start again: a new time, as the start button always takes it.
-    program.Arm(QStringLiteral("09:00:07"), QStringLiteral("موعد آخر"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:07"), QStringLiteral("موعد آخر")));
     QVERIFY(!program.MainVisible());
     QCOMPARE(icon.toolTip(), QStringLiteral("09:00:07\nموعد آخر"));
     program.services.clockText = QStringLiteral("09:00:07");
@@ -133,16 +134,16 @@ void ReminderTrayTest::clickBringsTheWindowBackWhileTheReminderWaits() {
 // fires as it was set, with its own message.
 void ReminderTrayTest::refusedStartKeepsTheWaitingReminder() {
     ProgramUnderTest program;
-    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("الموعد الأول"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("الموعد الأول")));
     emit TrayIcon(program).activated(QSystemTrayIcon::Trigger);
     QVERIFY(program.MainVisible());
 
-    program.Arm(QStringLiteral("10:60"), QStringLiteral("موعد مرفوض"));
+    QVERIFY(program.Arm(QStringLiteral("10:60"), QStringLiteral("موعد مرفوض")));
     QCOMPARE(program.services.messages.size(), 1u);
     QVERIFY(Tray(program).IsShown());
 
     program.services.clockText = QStringLiteral("09:00:05");
-    program.TickMain("Timer2");
+    QVERIFY(program.TickMain("Timer2"));
     QVERIFY(program.AlertLoaded());
     QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("الموعد الأول"));
 }
@@ -151,38 +152,40 @@ void ReminderTrayTest::menuEntries_data() {
     QTest::addColumn<Entry>("entry");
     QTest::addColumn<bool>("iconStays");
     QTest::addColumn<bool>("reminderFires");
-    QTest::addColumn<bool>("programEnds");
 
-    QTest::newRow("show the window") << Entry::ShowWindow << true << true << false;
-    QTest::newRow("cancel the reminder") << Entry::Cancel << false << false << false;
-    QTest::newRow("exit") << Entry::Exit << true << true << true;
+    QTest::newRow("show the window") << Entry::ShowWindow << true << true;
+    QTest::newRow("cancel the reminder") << Entry::Cancel << false << false;
 }
 
+// The entries that leave the program running bring the main window back.
 void ReminderTrayTest::menuEntries() {
     QFETCH(Entry, entry);
     QFETCH(bool, iconStays);
     QFETCH(bool, reminderFires);
-    QFETCH(bool, programEnds);
 
     ProgramUnderTest program;
-    program.services.answer = Answer::Proceed;  // to exit, though a reminder waits
-    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
     TrayIcon(program).contextMenu()->actions().at(static_cast<int>(entry))->trigger();
 
-    QCOMPARE(program.services.ended.has_value(), programEnds);
-    QCOMPARE(program.services.questions.size(), programEnds ? 1u : 0u);
-    if (programEnds) {
-        QCOMPARE(*program.services.ended, ExitStatus::Normal);
-        return;  // the program ends here, windows and all
-    }
+    QVERIFY(!program.services.ended);
     QVERIFY(program.MainVisible());
     QCOMPARE(Tray(program).IsShown(), iconStays);
     const int beeps = program.services.beeps;
     program.services.clockText = QStringLiteral("09:00:05");
     QTRY_COMPARE(program.Clock()->text(), QStringLiteral("09:00:05"));
-    QMetaObject::invokeMethod(program.Window<Form1>()->Find<QTimer>("Timer2"), "timeout");
+    QVERIFY(program.TickMain("Timer2"));
     QCOMPARE(program.AlertLoaded(), reminderFires);
     QCOMPARE(program.services.beeps, beeps + (reminderFires ? 1 : 0));
+}
+
+// With a reminder waiting, exit asks first; the answer here is to exit.
+void ReminderTrayTest::exitEntryEndsTheProgram() {
+    ProgramUnderTest program;
+    program.services.answer = Answer::Proceed;
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
+    TrayIcon(program).contextMenu()->actions().at(static_cast<int>(Entry::Exit))->trigger();
+    QCOMPARE(program.services.questions.size(), 1u);
+    QCOMPARE(program.services.ended, std::optional(ExitStatus::Normal));
 }
 
 QTEST_MAIN(ReminderTrayTest)

@@ -35,15 +35,15 @@ void SecondStartTest::bringsForwardTheWindowInFront() {
             program.Window<Form1>()->showMinimized();
             break;
         case Scene::ReminderWaiting:
-            program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+            QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
             break;
         case Scene::AboutOpen:
             QTest::mouseClick(program.Button("Command3"), Qt::LeftButton);
             break;
         case Scene::AlertOpen:
-            program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+            QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
             program.services.clockText = QStringLiteral("09:00:05");
-            program.TickMain("Timer2");
+            QVERIFY(program.TickMain("Timer2"));
             QVERIFY(program.AlertLoaded());
             break;
     }

@@ -27,16 +27,16 @@ void SoakTest::thousandRemindersEachStartFresh() {
         QVERIFY(!program.MainVisible());
 
         program.services.clockText = due;
-        program.TickMain("Timer1");
-        program.TickMain("Timer2");
+        QVERIFY(program.TickMain("Timer1"));
+        QVERIFY(program.TickMain("Timer2"));
         QVERIFY(program.AlertLoaded());
-        program.Window<Form2>()->Find<QTimer>("Timer1")->stop();  // only the ticks below count
+        program.Alert<QTimer>("Timer1")->stop();  // only the ticks below count
         QCOMPARE(program.BlinkCounter()->text(), QStringLiteral("0"));
         QCOMPARE(program.AlertMessage()->palette().color(QPalette::Text), QColor(Qt::cyan));
         QCOMPARE(program.AlertMessage()->toPlainText(), message);
         const int ticks = i % 7;
         for (int tick = 0; tick < ticks; ++tick) {
-            program.TickAlert();
+            QVERIFY(program.TickAlert());
         }
         expectedBeeps += 1 + ticks / 2;  // the trigger's, then one every second tick
         QCOMPARE(program.services.beeps, expectedBeeps);

@@ -24,21 +24,23 @@ QString TimeGoneBy(const QString& time) {
         .arg(time);
 }
 
-// Sets the fake wall clock from "DAY HH:mm:ss", DAY counting from the fake's first day, and lets
-// the clock label show it.
-void SetClock(ProgramUnderTest& program, const QString& dayAndTime) {
-    const QStringList parts = dayAndTime.split(u' ');
-    program.services.day = FakeServices::kFirstDay + parts[0].toInt();
-    program.services.clockText = parts[1];
-    program.TickMain("Timer1");
+// Sets the fake wall clock from "DAY HH:mm:ss" and lets the clock label show it.
+[[nodiscard]] bool SetClock(ProgramUnderTest& program, const QString& dayAndTime) {
+    program.services.SetWallClock(dayAndTime);
+    return program.TickMain("Timer1");
 }
 
-// Whether the reminder fires at a check with the clock at "DAY HH:mm:ss".
-bool FiresAt(ProgramUnderTest& program, const QString& dayAndTime) {
-    SetClock(program, dayAndTime);
-    program.TickMain("Timer2");
+// Whether the reminder fires at a check with the clock at "DAY HH:mm:ss"; nothing when the main
+// window is not there to check.
+std::optional<bool> FiresAt(ProgramUnderTest& program, const QString& dayAndTime) {
+    if (!SetClock(program, dayAndTime) || !program.TickMain("Timer2")) {
+        return std::nullopt;
+    }
     return program.AlertLoaded();
 }
+
+constexpr std::optional<bool> kFires = true;
+constexpr std::optional<bool> kWaits = false;
 
 enum class ExitFrom { Button, Tray };
 
@@ -106,9 +108,9 @@ void WaitingReminderTest::timeGoneBy() {
 
     ProgramUnderTest program;
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form1>()));  // where the focus can go
-    SetClock(program, armedAt);
+    QVERIFY(SetClock(program, armedAt));
     program.services.answer = answer;
-    program.Arm(time, QStringLiteral("موعد"));
+    QVERIFY(program.Arm(time, QStringLiteral("موعد")));
 
     QVERIFY(program.services.messages.empty());
     QCOMPARE(program.services.questions.size(), 1u);
@@ -125,14 +127,14 @@ void WaitingReminderTest::timeGoneBy() {
         QCOMPARE(program.TimeBox()->text(), time);
         QCOMPARE(program.MessageBox()->toPlainText(), QStringLiteral("موعد"));
         QVERIFY(!program.services.logoutHeldFor);
-        QVERIFY(!FiresAt(program, notYet));
-        QVERIFY(!FiresAt(program, QStringLiteral("1 09:00:00")));
+        QCOMPARE(FiresAt(program, notYet), kWaits);
+        QCOMPARE(FiresAt(program, QStringLiteral("1 09:00:00")), kWaits);
         return;
     }
     QVERIFY(!program.MainVisible());
     QCOMPARE(program.TimeBox()->text(), named);
-    QVERIFY(!FiresAt(program, notYet));
-    QVERIFY(FiresAt(program, due));
+    QCOMPARE(FiresAt(program, notYet), kWaits);
+    QCOMPARE(FiresAt(program, due), kFires);
     QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("موعد"));
 }
 
@@ -151,7 +153,7 @@ void WaitingReminderTest::exitWhileWaiting() {
     QFETCH(Answer, answer);
 
     ProgramUnderTest program;
-    program.Arm(QStringLiteral("٠٩:٠٠:٠٥"), QStringLiteral("موعد"));
+    QVERIFY(program.Arm(QStringLiteral("٠٩:٠٠:٠٥"), QStringLiteral("موعد")));
     emit program.host.Instance<Form1>().Tray().showWindowRequested();  // the button is in sight
     program.services.answer = answer;
     Exit(program, from);
@@ -168,13 +170,13 @@ void WaitingReminderTest::exitWhileWaiting() {
         return;
     }
     QVERIFY(!program.services.ended);
-    QVERIFY(!FiresAt(program, QStringLiteral("0 09:00:04")));
-    QVERIFY(FiresAt(program, QStringLiteral("0 09:00:05")));
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:04")), kWaits);
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:05")), kFires);
 }
 
 void WaitingReminderTest::exitWithNothingWaitingEndsAtOnce() {
     ProgramUnderTest program;
-    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
     emit program.host.Instance<Form1>().Tray().cancelRequested();
     Exit(program, ExitFrom::Button);
     QVERIFY(program.services.questions.empty());
@@ -193,7 +195,7 @@ void WaitingReminderTest::closeRequest() {
     QFETCH(bool, waiting);
 
     ProgramUnderTest program;
-    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
     ReminderTray& tray = program.host.Instance<Form1>().Tray();
     emit(waiting ? tray.showWindowRequested() : tray.cancelRequested());
     QVERIFY(program.MainVisible());
@@ -205,7 +207,7 @@ void WaitingReminderTest::closeRequest() {
     if (waiting) {
         QVERIFY(!program.MainVisible());
         QVERIFY(tray.IsShown());
-        QVERIFY(FiresAt(program, QStringLiteral("0 09:00:05")));
+        QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:05")), kFires);
     }
 }
 
@@ -213,16 +215,16 @@ void WaitingReminderTest::logoutHeldWhileWaiting() {
     ProgramUnderTest program;
     FakeServices& services = program.services;
     QVERIFY(!services.logoutHeldFor);
-    program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
     QCOMPARE(services.logoutHeldFor,
              std::optional(QStringLiteral("تذكيرك للساعة \u206609:00:05\u2069 ما زال ينتظر")));
 
     emit program.host.Instance<Form1>().Tray().cancelRequested();
     QVERIFY(!services.logoutHeldFor);
 
-    program.Arm(QStringLiteral("09:00:07"), QStringLiteral("موعد"));
+    QVERIFY(program.Arm(QStringLiteral("09:00:07"), QStringLiteral("موعد")));
     QVERIFY(services.logoutHeldFor->contains(QStringLiteral("09:00:07")));
-    QVERIFY(FiresAt(program, QStringLiteral("0 09:00:07")));
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:07")), kFires);
     QVERIFY(!services.logoutHeldFor);
 }
 

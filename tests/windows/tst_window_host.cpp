@@ -1,5 +1,7 @@
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,33 +39,41 @@ public:
     int ticks = 0;
     int instanceValue = 0;  // a member of the instance, which outlives its window
     bool failOnTick = false;
-    // The next tick unloads the window, then waits in a nested event loop as a handler that opens
-    // a modal box does, then goes on; it notes whether the window was still there by then.
-    bool unloadAndGoOnOnTick = false;
-    std::optional<bool> windowOutlivedNestedLoop;
+    // Return in Text1 unloads the window, then waits in a nested event loop as a handler that
+    // opens a modal box does, then goes on. What it saw of its window after the unload:
+    struct AfterUnload {
+        bool windowOutlivedNestedLoop;
+        int timeoutsInNestedLoop;  // of the window's timer
+        int ticksForALateSignal;   // handlers run for a signal its timer still sent
+    };
+    std::optional<AfterUnload> afterUnload;
 
     QLineEdit* Text1() const { return Window()->Find<QLineEdit>("Text1"); }
 
 private:
     void Bind(FormWindow& window) override {
         On(window.Find<QTimer>("Timer1"), &QTimer::timeout, &SampleForm::Timer1_Timer);
+        On(window.Find<QLineEdit>("Text1"), &QLineEdit::returnPressed, &SampleForm::Text1_Return);
     }
-    void UnloadAndGoOn() {
+    void Text1_Return() {
         QPointer<FormWindow> window = Window();
+        QPointer<QTimer> timer = window->Find<QTimer>("Timer1");
+        QSignalSpy timeouts(timer, &QTimer::timeout);
         Unload();
         QEventLoop nested;
-        QTimer::singleShot(20, &nested, &QEventLoop::quit);
+        QTimer::singleShot(50, &nested, &QEventLoop::quit);
         nested.exec();
-        windowOutlivedNestedLoop = !window.isNull();
+        const auto timeoutsInNestedLoop = static_cast<int>(timeouts.count());
+        const int ticksBefore = ticks;
+        if (timer) {
+            QMetaObject::invokeMethod(timer, "timeout");
+        }
+        afterUnload = AfterUnload{!window.isNull(), timeoutsInNestedLoop, ticks - ticksBefore};
     }
     void Form_Load() override { ++loads; }
     void Form_Unload() override { ++unloads; }
     void Timer1_Timer() {
         ++ticks;
-        if (unloadAndGoOnOnTick) {
-            unloadAndGoOnOnTick = false;
-            UnloadAndGoOn();
-        }
         if (failOnTick) {
             failOnTick = false;
             throw std::runtime_error("disk on fire");
@@ -95,7 +105,8 @@ private slots:
     void reloadReturnsControlsToDesign();
     void hiddenWindowStaysLoaded();
     void programEndsWhenNoWindowIsLoaded();
-    void closingOneWindowKeepsAHiddenOneRunning();
+    void lastVisibleWindowGoingKeepsAHiddenOneRunning_data();
+    void lastVisibleWindowGoingKeepsAHiddenOneRunning();
     void closeRequestUnloads();
     void handlerMayUnloadItsOwnWindowAndGoOn();
     void controlMissingFromTheDesignFailsLoudly();
@@ -173,21 +184,58 @@ void WindowHostTest::programEndsWhenNoWindowIsLoaded() {
     QCOMPARE(services.ended, std::optional(ExitStatus::Normal));
 }
 
-// With a reminder waiting the main window is hidden; closing the about window must not end the
-// program, as Qt's rule of quitting with the last visible window would.
-void WindowHostTest::closingOneWindowKeepsAHiddenOneRunning() {
+enum class LastVisibleGoes { Unloaded, ClosedFromTheDesktop, MessageBoxClosed };
+Q_DECLARE_METATYPE(LastVisibleGoes)
+
+void WindowHostTest::lastVisibleWindowGoingKeepsAHiddenOneRunning_data() {
+    QTest::addColumn<LastVisibleGoes>("goes");
+    QTest::newRow("a window unloaded, as the alert clicked away") << LastVisibleGoes::Unloaded;
+    QTest::newRow("a window closed from the desktop, as the about window")
+        << LastVisibleGoes::ClosedFromTheDesktop;
+    QTest::newRow("a message box closed") << LastVisibleGoes::MessageBoxClosed;
+}
+
+// With a reminder waiting the main window is hidden; the last visible window going must not end
+// the program, as Qt's rule of quitting with the last visible window would. The forms' windows
+// never close in Qt's sense (they hide, or ignore the request); a message box does. The rule acts
+// only in a running event loop: the test runs one, ended by an exit of its own after the going.
+void WindowHostTest::lastVisibleWindowGoingKeepsAHiddenOneRunning() {
+    QFETCH(LastVisibleGoes, goes);
+
     FakeServices services;
     WindowHost host(services);
     host.Show<SampleForm>();
     host.Instance<SampleForm>().Hide();
     host.Show<OtherForm>();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("تذكير"), QStringLiteral("نص"),
+                    QMessageBox::Ok);
+    if (goes == LastVisibleGoes::MessageBoxClosed) {
+        host.Instance<OtherForm>().Unload();
+        box.show();
+    }
 
-    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    host.Instance<OtherForm>().Unload();
-    QCoreApplication::processEvents();
-    QVERIFY(!services.ended);
-    QCOMPARE(quitting.count(), 0);
+    constexpr int kStillRunning = 42;
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        switch (goes) {
+            case LastVisibleGoes::Unloaded:
+                host.Instance<OtherForm>().Unload();
+                break;
+            case LastVisibleGoes::ClosedFromTheDesktop:
+                host.Instance<OtherForm>().Window()->close();
+                break;
+            case LastVisibleGoes::MessageBoxClosed:
+                box.close();
+                break;
+        }
+        // By a timer: Qt quits by a posted event, and an exit posted behind it would still run
+        // in the same pass and overwrite its code; a timer comes only in a later pass.
+        QTimer::singleShot(1, &scope, [] { QCoreApplication::exit(kStillRunning); });
+    });
+    QCOMPARE(QCoreApplication::exec(), kStillRunning);
+    QVERIFY(!host.Instance<OtherForm>().IsLoaded());
     QVERIFY(host.Instance<SampleForm>().IsLoaded());
+    QVERIFY(!services.ended);
 }
 
 void WindowHostTest::closeRequestUnloads() {
@@ -203,7 +251,8 @@ void WindowHostTest::closeRequestUnloads() {
 }
 
 // A handler may unload its own window and go on, even into a modal box's nested event loop: the
-// window is not deleted under it, only once the handler has returned.
+// window is not deleted under it, only once the handler has returned. Meanwhile the window is
+// gone for the program: its timers are still and its controls' signals run no handler.
 void WindowHostTest::handlerMayUnloadItsOwnWindowAndGoOn() {
     FakeServices services;
     WindowHost host(services);
@@ -212,9 +261,13 @@ void WindowHostTest::handlerMayUnloadItsOwnWindowAndGoOn() {
     SampleForm& form = host.Instance<SampleForm>();
     QPointer<FormWindow> window = form.Window();
 
-    form.unloadAndGoOnOnTick = true;
-    QTRY_VERIFY(form.windowOutlivedNestedLoop.has_value());
-    QVERIFY(*form.windowOutlivedNestedLoop);
+    // From the event loop, as the user's key comes.
+    QCoreApplication::postEvent(form.Text1(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    QTRY_VERIFY(form.afterUnload.has_value());
+    QVERIFY(form.afterUnload->windowOutlivedNestedLoop);
+    QCOMPARE(form.afterUnload->timeoutsInNestedLoop, 0);
+    QCOMPARE(form.afterUnload->ticksForALateSignal, 0);
     QVERIFY(!form.IsLoaded());
     QTRY_VERIFY(window.isNull());  // and its timer with it
 }

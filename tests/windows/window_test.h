@@ -15,6 +15,11 @@
 #include "windows/window_host.h"
 
 // The whole program on the offscreen platform, its desktop replaced by FakeServices.
+//
+// A window the test expects may be gone (unloaded by a fault under test): no helper reaches
+// through a missing window. Those that find a control return nullptr and those that act return
+// false, each with a warning that names what is missing; the test checks what it gets with
+// QVERIFY, where a failure stops it.
 class ProgramUnderTest {
 public:
     // The clock writes times in the format of `clockLocale`.
@@ -25,22 +30,23 @@ public:
     FakeServices services;
     WindowHost host{services};
 
+    // The loaded window of F, or nullptr.
     template <class F>
     FormWindow* Window() {
         return host.Instance<F>().Window();
     }
-    // A control of the main, alert or about window.
+    // A control of the main, alert or about window, or nullptr.
     template <class Control>
     Control* Main(const char* name) {
-        return Window<Form1>()->Find<Control>(name);
+        return Find<Control>(Window<Form1>(), "the main window", name);
     }
     template <class Control>
     Control* Alert(const char* name) {
-        return Window<Form2>()->Find<Control>(name);
+        return Find<Control>(Window<Form2>(), "the alert", name);
     }
     template <class Control>
     Control* About(const char* name) {
-        return Window<Form3>()->Find<Control>(name);
+        return Find<Control>(Window<Form3>(), "the about window", name);
     }
 
     QLineEdit* TimeBox() { return Main<QLineEdit>("Text1"); }
@@ -50,20 +56,36 @@ public:
     QTextEdit* AlertMessage() { return Alert<QTextEdit>("Text1"); }
     QLabel* BlinkCounter() { return Alert<QLabel>("l1"); }
 
-    bool MainVisible() { return Window<Form1>()->isVisible(); }
+    bool MainVisible() { return Window<Form1>() != nullptr && Window<Form1>()->isVisible(); }
     bool AlertLoaded() { return host.Instance<Form2>().IsLoaded(); }
 
     // Types a reminder as the user would and presses start, with the clock showing the fake
-    // clock's time.
-    void Arm(const QString& time, const QString& message) {
-        TickMain("Timer1");
-        TimeBox()->setFocus();
-        TimeBox()->selectAll();
-        Type(TimeBox(), time);
-        MessageBox()->setFocus();
-        MessageBox()->selectAll();
-        Type(MessageBox(), message);
-        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+    // clock's time; false if the main window is not there to take it.
+    [[nodiscard]] bool Arm(const QString& time, const QString& message) {
+        QLineEdit* timeBox = TimeBox();
+        QTextEdit* messageBox = MessageBox();
+        QPushButton* start = Button("Command1");
+        if (timeBox == nullptr || messageBox == nullptr || start == nullptr ||
+            !TickMain("Timer1")) {
+            return false;
+        }
+        timeBox->setFocus();
+        timeBox->selectAll();
+        Type(timeBox, time);
+        messageBox->setFocus();
+        messageBox->selectAll();
+        Type(messageBox, message);
+        QTest::mouseClick(start, Qt::LeftButton);
+        return true;
+    }
+
+    // Arms a reminder for `time` and moves the clock there; whether the alert opened.
+    [[nodiscard]] bool Fire(const QString& time, const QString& message) {
+        if (!Arm(time, message)) {
+            return false;
+        }
+        services.clockText = time;
+        return TickMain("Timer1") && TickMain("Timer2") && AlertLoaded();
     }
 
     // Key presses that carry their text, as an Arabic keyboard layout sends them.
@@ -77,13 +99,34 @@ public:
     }
 
     // Runs one tick of a main window timer now: "Timer1" the clock, "Timer2" the due check.
-    void TickMain(const char* timer) { QMetaObject::invokeMethod(Main<QTimer>(timer), "timeout"); }
+    [[nodiscard]] bool TickMain(const char* timer) {
+        QTimer* found = Main<QTimer>(timer);
+        return found != nullptr && QMetaObject::invokeMethod(found, "timeout");
+    }
 
     // Runs one tick of the alert's blink timer, with the real timer held still.
-    void TickAlert() {
-        auto* timer = Window<Form2>()->Find<QTimer>("Timer1");
+    [[nodiscard]] bool TickAlert() {
+        QTimer* timer = Alert<QTimer>("Timer1");
+        if (timer == nullptr) {
+            return false;
+        }
         timer->stop();
-        QMetaObject::invokeMethod(timer, "timeout");
+        return QMetaObject::invokeMethod(timer, "timeout");
+    }
+
+private:
+    template <class Control>
+    static Control* Find(FormWindow* window, const char* windowName, const char* name) {
+        if (window == nullptr) {
+            qWarning("%s is not loaded: no %s to use", windowName, name);
+            return nullptr;
+        }
+        auto* control =
+            window->findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (control == nullptr) {
+            qWarning("%s has no %s of the kind the test uses", windowName, name);
+        }
+        return control;
     }
 };
 

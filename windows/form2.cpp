@@ -1,12 +1,12 @@
 #include "windows/form2.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 
+#include "platform/window_attention.h"
 #include "reminder/blink_cycle.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/click_filter.h"
@@ -74,7 +74,7 @@ void Form2::Form_Load() {
     // Once it is on screen: the window may have opened behind another, or without the focus.
     QTimer::singleShot(0, window, [this, window] {
         AnnounceAlert(*window);
-        AskForAttention();
+        UpdateAttention();
     });
 }
 
@@ -114,10 +114,9 @@ void Form2::Form_KeyDown() {
 }
 
 // Whenever something else takes the focus (a locker giving it back at unlock, a program opening
-// a window), the alert asks for the user's attention until it is active again; the window system
-// drops the request when it is.
+// a window), the alert asks for the user's attention until it is active again.
 void Form2::Form_ActivationChange() {
-    AskForAttention();
+    UpdateAttention();
 }
 
 // The user chose the notification: the alert comes to the front with the focus.
@@ -139,9 +138,11 @@ bool Form2::InFirstMoment() const {
     return clock_() < inputAcceptedFrom_;
 }
 
-void Form2::AskForAttention() {
-    // Nothing happens while the alert is the active window.
-    QApplication::alert(Window(), 0);
+void Form2::UpdateAttention() {
+    // An alert sent away before it came on screen asks for nothing: its window is on its way out.
+    if (FormWindow* window = Window()) {
+        AskForAttention(*window, !window->isActiveWindow());
+    }
 }
 
 // Closing the alert from the desktop sends it away as a click on the background does: the main

@@ -41,7 +41,9 @@ private:
     void Notification_Stop();
     void SendAway();
     bool InFirstMoment() const;
-    void AskForAttention();
+    // Asks for the user's attention while the alert is not the active window; once it is, asks
+    // no more.
+    void UpdateAttention();
 
     WindowHost& host_;
     QTextEdit* Text1 = nullptr;

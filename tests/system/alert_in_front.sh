@@ -17,6 +17,9 @@ net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 top_window() { printf '%d' "$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*$')"; }
 state_has() { net_wm_state "$1" | grep -q "$2"; }
 state_lacks() { ! state_has "$@"; }
+# The urgency hint in WM_HINTS, which some window managers and panels show instead.
+urgent() { xprop -id "$1" WM_HINTS | grep -q 'The urgency hint bit is set'; }
+not_urgent() { ! urgent "$1"; }
 
 due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
 start_fake_clock $((due - 60))
@@ -56,6 +59,7 @@ other=$(await_window '^other$' 5) || fail "the other window did not appear"
 xdotool windowactivate --sync "$other"
 await_success 5 state_has "$alert" _NET_WM_STATE_DEMANDS_ATTENTION ||
     fail "the alert does not ask for attention: $(net_wm_state "$alert")"
+await_success 5 urgent "$alert" || fail "the alert lacks the urgency hint: $(xprop -id "$alert" WM_HINTS)"
 [[ "$(top_window)" == "$alert" ]] || fail "the alert is not the top-most window"
 step "focus taken elsewhere: the alert is still top-most and asks for attention"
 
@@ -65,6 +69,7 @@ await_success 5 test "$(xdotool getactivewindow)" = "$alert" || fail "the alert 
 [[ "$(top_window)" == "$alert" ]] || fail "the alert is not the top-most window"
 await_success 5 state_lacks "$alert" _NET_WM_STATE_DEMANDS_ATTENTION ||
     fail "the active alert still asks for attention"
+await_success 5 not_urgent "$alert" || fail "the active alert is still urgent: $(xprop -id "$alert" WM_HINTS)"
 step "a second start brought the alert forward, and it asks for attention no more"
 
 dismiss_alert "$alert" || fail "the alert did not take a click while the notice was open"

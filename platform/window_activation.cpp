@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/x11_connection.h"
+
 namespace {
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
@@ -83,9 +85,9 @@ void ActivateOnX11(xcb_connection_t* connection, QWidget& window, const QString&
 }  // namespace
 
 void ActivateForLauncher(QWidget& window, const LaunchToken& launch) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 != nullptr && !launch.startupId.isEmpty()) {
-        ActivateOnX11(x11->connection(), window, launch.startupId);
+    xcb_connection_t* connection = X11Connection();
+    if (connection != nullptr && !launch.startupId.isEmpty()) {
+        ActivateOnX11(connection, window, launch.startupId);
     }
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
         !launch.activationToken.isEmpty()) {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/x11_connection.h"
+
 namespace {
 
 // The urgency flag in the flags word, the first of WM_HINTS' nine words (ICCCM 4.1.2.4).
@@ -45,10 +47,8 @@ void AskForAttention(QWidget& window, bool ask) {
     if (ask) {
         QApplication::alert(&window, 0);
     }
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers as X11 too, with no connection; a window not yet on screen
-    // has nothing to mark.
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    // A window not yet on screen has nothing to mark.
+    xcb_connection_t* connection = X11Connection();
     if (connection != nullptr && window.internalWinId() != 0) {
         SetUrgencyHint(connection, static_cast<xcb_window_t>(window.internalWinId()), ask);
     }

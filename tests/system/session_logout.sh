@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Logging out while a reminder waits, with xsm as the session manager: its shutdown with
+# interaction brings the program's question; keeping the reminder cancels the logout and the
+# reminder fires at its time, exiting lets the session end and the program with it.
+#   session_logout.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+start_x_server
+start_session_bus
+
+due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
+start_fake_clock $((due - 60))
+
+# xsm starts a session of its own from a home of its own: no session saved before, so that it
+# runs the startup script, which starts the program on the fake clock.
+export HOME="$work/home"
+mkdir "$HOME"
+cat >"$HOME/.xsmstartup" <<EOT
+#!/bin/sh
+exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC LD_PRELOAD="$libfaketime" \
+    FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$program" >>"$work/program.log" 2>&1
+EOT
+chmod +x "$HOME/.xsmstartup"
+xsm >"$work/xsm.log" 2>&1 &
+xsm_pid=$!
+manager=$(await_window '^xsm: ' 10) || fail "xsm did not start"
+main=$(await_window "$main_title" 20) || fail "xsm did not start the program"
+program_pid=$(xdotool getwindowpid "$main")
+
+question_title='^إنتبه$'
+
+# Asks xsm to shut the session down with a checkpoint, letting its clients interact with the
+# user; waits for the program's question and prints its window.
+shut_down() {
+    # Shutdown is a menu button: the menu holds while the button is held.
+    xdotool mousemove --window "$manager" 140 50 mousedown 1
+    await_success 5 menu_shown || fail "xsm's shutdown menu did not open"
+    xdotool mousemove --window "$manager" 160 77 mouseup 1
+    local dialog
+    dialog=$(await_window '^Shutdown$' 5) || fail "xsm's shutdown dialog did not open"
+    # The session is saved on the way out, under a name it must be given.
+    click "$dialog" 174 18
+    xdotool key ctrl+a ctrl+k type logout
+    click "$dialog" 49 137  # Shutdown
+    await_window "$question_title" 10 || fail "no question on a logout while the reminder waits"
+}
+
+# The menu is a window without a name or a class, shown while the button is held.
+menu_shown() {
+    local id
+    for id in $(xwininfo -root -children | awk '/\(has no name\): \(\)/ { print $1 }'); do
+        xwininfo -id "$id" | grep -q 'IsViewable' && return 0
+    done
+    return 1
+}
+
+type_reminder "$main" "10:00:00" "موعد الفريق"
+press_start "$main"
+await_gone "$main_title" 5 || fail "the main window stayed after start"
+
+question=$(shut_down)
+xdotool windowfocus --sync "$question" key Escape
+await_gone "$question_title" 5 || fail "the question stayed after Escape"
+# xsm tells of a shutdown called off with the client that did not save: the program.
+report=$(await_window '^Save Failure$' 5) || fail "xsm did not call the shutdown off"
+click "$report" 22 101  # OK
+await_gone '^Save Failure$' 5 || fail "xsm's report stayed after OK"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended although the reminder was kept"
+step "keeping the reminder called the logout off"
+
+set_clock $((due - 1))
+alert=$(await_alert "$due" $((due + 10)))
+step "the kept reminder fired at its time"
+dismiss_alert "$alert" || fail "the alert stayed after a click"
+
+main=$(await_window "$main_title" 5) || fail "the main window did not come back after the alert"
+type_reminder "$main" "10:01:00" "موعد الفريق"
+press_start "$main"
+await_gone "$main_title" 5 || fail "the main window stayed after start"
+question=$(shut_down)
+click "$question" 144 80  # Exit, beside the default that keeps it
+await_exit "$program_pid" 10 || fail "the program still runs after exit"
+step "exit on the logout question let the session end the program"
+await_exit "$xsm_pid" 10 || fail "xsm did not end the session"

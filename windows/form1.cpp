@@ -198,10 +198,13 @@ void Form1::Session_CommitData(QSessionManager& manager) {
     if (Armed != 1 || !manager.allowsInteraction()) {
         return;
     }
-    if (!UserLetsTheReminderGo()) {
+    // As Qt's own example does: a kept reminder calls the logout off in one round, an answer to
+    // go lets the session manager on.
+    if (UserLetsTheReminderGo()) {
+        manager.release();
+    } else {
         manager.cancel();
     }
-    manager.release();
 }
 
 void Form1::BringForward(const LaunchToken& launch) {

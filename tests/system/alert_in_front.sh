@@ -21,11 +21,7 @@ state_lacks() { ! state_has "$@"; }
 urgent() { xprop -id "$1" WM_HINTS | grep -q 'The urgency hint bit is set'; }
 not_urgent() { ! urgent "$1"; }
 
-due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
-start_fake_clock $((due - 60))
-LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+start_program_before_due
 
 # Minimised, the main window comes back at a second start, which hands on its startup id.
 xdotool windowminimize --sync "$main"
@@ -40,7 +36,7 @@ step "a second start restored the minimised main window with the launcher's star
 type_reminder "$main" "10:00:00" "موعد الفريق"
 press_start "$main"
 await_gone "$main_title" 5 || fail "the main window stayed after start"
-"$program" >"$work/third.log" 2>&1 || fail "the third start failed: $(cat "$work/third.log")"
+start_again third
 main=$(await_window "$main_title" 5) || fail "the main window did not come back"
 click "$main" 248 190
 xdotool key ctrl+a Delete
@@ -64,7 +60,7 @@ await_success 5 urgent "$alert" || fail "the alert lacks the urgency hint: $(xpr
 step "focus taken elsewhere: the alert is still top-most and asks for attention"
 
 # A second start while the alert is open leaves it in front, with the focus.
-"$program" >"$work/fourth.log" 2>&1 || fail "the fourth start failed: $(cat "$work/fourth.log")"
+start_again fourth
 await_success 5 test "$(xdotool getactivewindow)" = "$alert" || fail "the alert did not come forward"
 [[ "$(top_window)" == "$alert" ]] || fail "the alert is not the top-most window"
 await_success 5 state_lacks "$alert" _NET_WM_STATE_DEMANDS_ATTENTION ||

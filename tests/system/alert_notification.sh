@@ -28,11 +28,7 @@ dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
 await_success 10 bus_name_held org.freedesktop.Notifications || fail "dunst did not start: $(cat "$work/dunst.log")"
 stdbuf -oL dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$work/calls.log" 2>&1 &
 
-due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
-start_fake_clock $((due - 60))
-LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+start_program_before_due
 
 fire() { # fire DUE MESSAGE: arms a reminder for DUE and prints the alert once it fires
     type_reminder "$main" "$(clock_text "$1" %T)" "$2"

@@ -31,11 +31,7 @@ await_menu() { # await_menu ICON SECONDS; prints the menu's window
     return 1
 }
 
-due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
-start_fake_clock $((due - 60))
-LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+start_program_before_due
 [[ -z "$(other_windows)" ]] || fail "an icon with nothing waiting"
 
 # A reminder to cancel from the menu.

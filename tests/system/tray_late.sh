@@ -27,11 +27,7 @@ await_icon_in_tray() { # await_icon_in_tray SECONDS
     return 1
 }
 
-due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
-start_fake_clock $((due - 60))
-LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+start_program_before_due
 type_reminder "$main" "10:00:00" "موعد الفريق"
 press_start "$main"
 await_gone "$main_title" 5 || fail "the main window stayed after start"

@@ -10,11 +10,7 @@ start_x_server
 start_session_bus
 start_openbox
 
-due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
-start_fake_clock $((due - 60))
-LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+start_program_before_due
 
 running() { kill -0 "$program_pid" 2>/dev/null; }
 
@@ -36,7 +32,7 @@ press_start "$main"
 await_gone "$main_title" 5 || fail "the main window stayed after start"
 
 # Brought back by a second start, then closed from the desktop: it steps aside, the program runs.
-"$program" >"$work/second.log" 2>&1 || fail "the second start failed: $(cat "$work/second.log")"
+start_again second
 main=$(await_window "$main_title" 5) || fail "the main window did not come back"
 xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
 await_gone "$main_title" 5 || fail "Alt+F4 did not take the main window away"
@@ -44,7 +40,7 @@ running || fail "closing the main window ended the program and its reminder"
 step "Alt+F4 hid the main window; the program and its reminder go on"
 
 # Exit asks; Escape keeps the reminder.
-"$program" >"$work/third.log" 2>&1 || fail "the third start failed: $(cat "$work/third.log")"
+start_again third
 main=$(await_window "$main_title" 5) || fail "the main window did not come back"
 click "$main" 48 296
 answer escape
@@ -73,7 +69,7 @@ step "a time gone by, set for tomorrow, fired the next day"
 type_reminder "$main" "$(clock_text $((tomorrow + 3600)) %T)" "موعد أخير"
 press_start "$main"
 await_gone "$main_title" 5 || fail "the main window stayed after start"
-"$program" >"$work/fourth.log" 2>&1 || fail "the fourth start failed: $(cat "$work/fourth.log")"
+start_again fourth
 main=$(await_window "$main_title" 5) || fail "the main window did not come back"
 click "$main" 48 296
 answer proceed

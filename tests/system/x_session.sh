@@ -166,6 +166,21 @@ click() { # click WINDOW X Y, in the window's own pixels
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# The program on a fake clock a minute before $due, 10:00:00 on 2026-12-12, in a plain UTF-8
+# session; sets $program_pid, and $main once its main window is up.
+start_program_before_due() {
+    due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
+    start_fake_clock $((due - 60))
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+}
+
+# Starts the program again, as a launcher does: it brings the running one forward and ends.
+start_again() { # start_again NAME, its output in $work/NAME.log
+    "$program" >"$work/$1.log" 2>&1 || fail "the start $1 failed: $(cat "$work/$1.log")"
+}
+
 # Types a reminder into the main window, without pressing start.
 type_reminder() { # type_reminder WINDOW TIME MESSAGE
     click "$1" 248 116

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs whatever Tadhkir needs that this Debian or Ubuntu machine lacks, builds it, and then
-#   tools/setup.sh run    starts the program
+#   tools/setup.sh run    starts the program (installing and building only what that needs)
 #   tools/setup.sh test   runs every test, in a normal build and in a sanitizer build
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,35 +11,67 @@ case "$mode" in
     *) echo "usage: tools/setup.sh run|test" >&2; exit 2 ;;
 esac
 
-missing=()
-while read -r package; do
-    [[ -z "$package" || "$package" == \#* ]] && continue
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done < tools/packages.txt
-if ((${#missing[@]})); then
-    as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+# The packages of tools/packages.txt under [run], or under every section for the tests.
+wanted_packages() {
+    local section=run line
+    while read -r line; do
+        case "$line" in
+            '' | \#*) ;;
+            \[*\]) section=${line:1:-1} ;;
+            *) [[ "$mode" == test || "$section" == run ]] && echo "$line" ;;
+        esac
+    done < tools/packages.txt
+}
+
+# A freshly booted machine often runs its own updater, which holds the package lock for a while.
+readonly lock_wait_seconds=900
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+apt_update() {
+    local waited=0 output
+    until output=$("${as_root[@]}" apt-get update -qq 2>&1); do
+        if ! grep -q "Could not get lock" <<<"$output" || ((waited >= lock_wait_seconds)); then
+            echo "$output" >&2
+            return 1
+        fi
+        ((waited == 0)) && echo "Waiting for another program to finish with the package lists…"
+        sleep 5
+        ((waited += 5))
+    done
+}
+install_missing() {
+    local missing=() package
+    while read -r package; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done < <(wanted_packages)
+    ((${#missing[@]})) || return 0
     echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
+    apt_update
+    echo "(If another program is installing packages, this waits until it is done.)"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+        apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=$lock_wait_seconds \
+        "${missing[@]}"
+}
+install_missing
 
 jobs=$(nproc)
-build() { # build DIR [CMAKE OPTIONS…]
+configure() { # configure DIR [CMAKE OPTIONS…]
     local dir=$1
     shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" --parallel "$jobs"
 }
 
 if [[ "$mode" == run ]]; then
-    build build
+    # The program alone; a build that is already configured is kept as it is.
+    [[ -f build/CMakeCache.txt ]] || configure build
+    cmake --build build --parallel "$jobs" --target tadhkir
     exec build/tadhkir
 fi
 # Only here, on a machine given over to testing, is the package installed to be tried.
-build build -DTADHKIR_TEST_INSTALLED_PACKAGE=ON
+configure build -DBUILD_TESTING=ON -DTADHKIR_TEST_INSTALLED_PACKAGE=ON
+cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
-build build-sanitize -DTADHKIR_SANITIZE=ON
+configure build-sanitize -DBUILD_TESTING=ON -DTADHKIR_SANITIZE=ON
+cmake --build build-sanitize --parallel "$jobs"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"

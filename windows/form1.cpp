@@ -207,6 +207,22 @@ void Form1::Session_CommitData(QSessionManager& manager) {
     }
 }
 
+void Form1::Program_Signal(EndingSignal signal) {
+    PlatformServices& services = host_.Services();
+    if (Armed == 1) {
+        // A terminal closed under the program is no reason to drop the reminder.
+        if (signal == EndingSignal::HangUp) {
+            return;
+        }
+        services.ReportDroppedReminder(signal, tray_.Time());
+    }
+    services.EndProgram(EndedBy(signal));
+}
+
+std::optional<QString> Form1::WaitingTime() const {
+    return Armed == 1 ? std::optional(tray_.Time()) : std::nullopt;
+}
+
 void Form1::BringForward(const LaunchToken& launch) {
     Form& front = FrontWindow();
     front.Show();

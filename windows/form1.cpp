@@ -201,6 +201,8 @@ void Form1::Session_CommitData(QSessionManager& manager) {
     // As Qt's own example does: a kept reminder calls the logout off in one round, an answer to
     // go lets the session manager on.
     if (UserLetsTheReminderGo()) {
+        // The desktop's hold goes with the answer: the logout waits on nothing of the program's.
+        host_.Services().ReleaseLogout();
         manager.release();
     } else {
         manager.cancel();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Logging out of a MATE session (mate-session as the session manager, openbox as the window
-# manager) while a reminder waits. Tadhkir holds the logout back through org.gnome.SessionManager
-# and asks its question; its buttons are found by their text, wherever MATE's button order puts
-# them. Keeping the reminder keeps the hold and the reminder fires; «خروج» lets the hold go at
-# once and the session ends within seconds.
-#   mate_session_logout.sh PROGRAM
+# Tadhkir in a MATE session (mate-session as the session manager, openbox as the window manager).
+# Logging out while a reminder waits: Tadhkir holds the logout back through
+# org.gnome.SessionManager and asks its question, whose buttons are found by their text, wherever
+# MATE's button order puts them. Keeping the reminder keeps the hold and the reminder fires;
+# «خروج» lets the hold go at once and the session ends within seconds. A session manager killed
+# while a reminder waits: the program says once that it runs on without it, runs on without waking
+# for the dead connection, and the reminder fires.
+#   mate_session.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
@@ -46,10 +48,15 @@ session() { # session METHOD [ARGUMENT…]: calls mate-session's org.gnome.Sessi
 }
 inhibitors() { session GetInhibitors 2>/dev/null | grep -o "/org/gnome/SessionManager/Inhibitor[0-9]*" || true; }
 
-mate-session --autostart "$work/autostart" --disable-acceleration-check >"$work/mate-session.log" 2>&1 &
-mate_pid=$!
-main=$(await_window "$main_title" 30) || fail "mate-session did not start the program"
-program_pid=$(xdotool getwindowpid "$main")
+# A session of its own, which starts the program; sets $mate_pid, $main and $program_pid.
+start_session() {
+    : >"$work/program.log"
+    mate-session --autostart "$work/autostart" --disable-acceleration-check \
+        >"$work/mate-session.log" 2>&1 &
+    mate_pid=$!
+    main=$(await_window "$main_title" 30) || fail "mate-session did not start the program"
+    program_pid=$(xdotool getwindowpid "$main")
+}
 
 # Arms a reminder and waits for its hold; prints the hold's object path.
 arm() { # arm TIME
@@ -67,6 +74,7 @@ log_out() {
     await_window '^إنتبه$' 20 >/dev/null || fail "no question on a logout while the reminder waits"
 }
 
+start_session
 hold=$(arm 10:00:00)
 log_out
 press "إبقاء التذكير" || fail "could not press «إبقاء التذكير»"
@@ -94,3 +102,28 @@ step "«خروج» let the hold go"
 await_exit "$mate_pid" 10 || fail "the session did not end within 10 s of «خروج»"
 await_exit "$program_pid" 5 || fail "the program outlived its session"
 step "the session ended, and the program with it"
+
+# A new session; its manager is killed while a reminder waits.
+start_session
+arm 10:02:00 >/dev/null
+kill -KILL "$mate_pid"
+said_so() { grep -q '^tadhkir: lost the session manager; running on without it$' "$work/program.log"; }
+await_success 10 said_so || fail "the program did not tell of the session manager's end"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended with its session manager"
+step "the session manager was killed; the program said so and runs on"
+
+# CPU time in clock ticks, user and system, from /proc.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
+before=$(cpu_ticks)
+sleep 3
+spent=$(($(cpu_ticks) - before))
+((spent < 20)) || fail "the program spent $spent ticks of CPU in 3 s: it reads the dead connection"
+step "idle after the loss: $spent ticks of CPU in 3 s"
+
+due=$((due + 120))
+set_clock $((due - 1))
+alert=$(await_alert "$due" $((due + 10)))
+dismiss_alert "$alert" || fail "the alert stayed after a click"
+step "the reminder fired at its time"
+[[ $(grep -c '^tadhkir:' "$work/program.log") == 1 ]] ||
+    fail "the program said more than once: $(grep '^tadhkir:' "$work/program.log")"

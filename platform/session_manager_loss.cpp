@@ -45,7 +45,8 @@ private:
 // writes on it any more.
 void OnBrokenConnection(IceConn connection) {
     std::fprintf(stderr, "tadhkir: lost the session manager; running on without it\n");
-    if (qApp != nullptr) {
+    // As the program ends, Qt closes the connection and no longer reads it.
+    if (qApp != nullptr && !QCoreApplication::closingDown()) {
         new DeadConnectionSleeper(IceConnectionNumber(connection));
     }
 }

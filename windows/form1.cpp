@@ -211,12 +211,12 @@ void Form1::Session_CommitData(QSessionManager& manager) {
 
 void Form1::Program_Signal(EndingSignal signal) {
     PlatformServices& services = host_.Services();
-    if (Armed == 1) {
+    if (const std::optional<QString> time = WaitingTime()) {
         // A terminal closed under the program is no reason to drop the reminder.
         if (signal == EndingSignal::HangUp) {
             return;
         }
-        services.ReportDroppedReminder(signal, tray_.Time());
+        services.ReportDroppedReminder(signal, *time);
     }
     services.EndProgram(EndedBy(signal));
 }

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "platform/application_id.h"
+#include "platform/dropped_reminder.h"
 #include "platform/notices.h"
 #include "platform/web_address.h"
 
@@ -141,4 +142,8 @@ void DesktopServices::EndProgram(ExitStatus status) {
         QMetaObject::invokeMethod(
             qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
     }
+}
+
+void DesktopServices::ReportDroppedReminder(EndingSignal signal, const QString& time) {
+    ReportUnchosenEnd(QStringLiteral("ended by %1").arg(QLatin1String(SignalName(signal))), time);
 }

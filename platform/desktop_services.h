@@ -30,6 +30,7 @@ public:
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;
     void EndProgram(ExitStatus status) override;
+    void ReportDroppedReminder(EndingSignal signal, const QString& time) override;
 
 private:
     void ReportUnopened(const QUrl& address);

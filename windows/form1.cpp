@@ -201,10 +201,28 @@ void Form1::Session_CommitData(QSessionManager& manager) {
     // As Qt's own example does: a kept reminder calls the logout off in one round, an answer to
     // go lets the session manager on.
     if (UserLetsTheReminderGo()) {
+        // The desktop's hold goes with the answer: the logout waits on nothing of the program's.
+        host_.Services().ReleaseLogout();
         manager.release();
     } else {
         manager.cancel();
     }
+}
+
+void Form1::Program_Signal(EndingSignal signal) {
+    PlatformServices& services = host_.Services();
+    if (const std::optional<QString> time = WaitingTime()) {
+        // A terminal closed under the program is no reason to drop the reminder.
+        if (signal == EndingSignal::HangUp) {
+            return;
+        }
+        services.ReportDroppedReminder(signal, *time);
+    }
+    services.EndProgram(EndedBy(signal));
+}
+
+std::optional<QString> Form1::WaitingTime() const {
+    return Armed == 1 ? std::optional(tray_.Time()) : std::nullopt;
 }
 
 void Form1::BringForward(const LaunchToken& launch) {

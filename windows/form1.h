@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/ending_signals.h"
 #include "platform/launch_token.h"
 #include "reminder/local_moment.h"
 #include "windows/form.h"
@@ -26,6 +27,13 @@ public:
     // A second start: brings forward the window the user has in front (the alert while it is
     // open, else the about window while it is open, else this one) with the launcher's token.
     void BringForward(const LaunchToken& launch);
+
+    // Told to end from outside: no question is asked. A hang-up leaves a waiting reminder waiting;
+    // any other ending signal ends the program, saying which reminder goes with it.
+    void Program_Signal(EndingSignal signal);
+
+    // The time of the reminder that waits; nothing while none does.
+    std::optional<QString> WaitingTime() const;
 
 private:
     void Bind(FormWindow& window) override;

@@ -3,7 +3,8 @@
 #include "window_test.h"
 
 // A waiting reminder goes only when the user says so: a close request hides the main window, an
-// exit asks first, logging out is held back; and a time gone by today may be tomorrow's.
+// exit asks first, logging out is held back, a hang-up leaves it waiting and an ending signal says
+// that it goes; and a time gone by today may be tomorrow's.
 namespace {
 
 const QString kTitle = QStringLiteral("إنتبه");
@@ -66,6 +67,8 @@ private slots:
     void closeRequest_data();
     void closeRequest();
     void logoutHeldWhileWaiting();
+    void endingSignal_data();
+    void endingSignal();
 };
 
 void WaitingReminderTest::timeGoneBy_data() {
@@ -226,6 +229,53 @@ void WaitingReminderTest::logoutHeldWhileWaiting() {
     QVERIFY(services.logoutHeldFor->contains(QStringLiteral("09:00:07")));
     QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:07")), kFires);
     QVERIFY(!services.logoutHeldFor);
+}
+
+void WaitingReminderTest::endingSignal_data() {
+    QTest::addColumn<EndingSignal>("signal");
+    QTest::addColumn<bool>("waiting");
+    QTest::addColumn<std::optional<ExitStatus>>("ended");  // nothing: the program runs on
+
+    QTest::newRow("hang-up, a reminder waits: it goes on waiting")
+        << EndingSignal::HangUp << true << std::optional<ExitStatus>();
+    QTest::newRow("hang-up, nothing waits: the program ends")
+        << EndingSignal::HangUp << false << std::optional(static_cast<ExitStatus>(129));
+    QTest::newRow("interrupt, a reminder waits")
+        << EndingSignal::Interrupt << true << std::optional(static_cast<ExitStatus>(130));
+    QTest::newRow("interrupt, nothing waits")
+        << EndingSignal::Interrupt << false << std::optional(static_cast<ExitStatus>(130));
+    QTest::newRow("terminate, a reminder waits")
+        << EndingSignal::Terminate << true << std::optional(static_cast<ExitStatus>(143));
+    QTest::newRow("terminate, nothing waits")
+        << EndingSignal::Terminate << false << std::optional(static_cast<ExitStatus>(143));
+}
+
+// A signal asks nothing: no question comes between it and the end, and only a reminder that goes
+// with the program is reported, under its time as the box shows it.
+void WaitingReminderTest::endingSignal() {
+    QFETCH(EndingSignal, signal);
+    QFETCH(bool, waiting);
+    QFETCH(std::optional<ExitStatus>, ended);
+
+    ProgramUnderTest program;
+    QVERIFY(program.Arm(QStringLiteral("٠٩:٠٠:٠٥"), QStringLiteral("موعد")));
+    if (!waiting) {
+        emit program.host.Instance<Form1>().Tray().cancelRequested();
+    }
+    program.host.Instance<Form1>().Program_Signal(signal);
+
+    QVERIFY(program.services.questions.empty());
+    QCOMPARE(program.services.ended, ended);
+    const bool dropped = waiting && ended;
+    QCOMPARE(program.services.droppedReminders.size(), dropped ? 1u : 0u);
+    if (dropped) {
+        QCOMPARE(program.services.droppedReminders.front().signal, signal);
+        QCOMPARE(program.services.droppedReminders.front().time, QStringLiteral("09:00:05"));
+    }
+    if (!ended) {
+        QVERIFY(program.services.logoutHeldFor);
+        QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:05")), kFires);
+    }
 }
 
 QTEST_MAIN(WaitingReminderTest)

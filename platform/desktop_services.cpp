@@ -70,6 +70,10 @@ QString DesktopServices::ClockText(int second) {
     return clock_.Text(second);
 }
 
+QString DesktopServices::ShortClockText(int second) {
+    return clock_.ShortText(second);
+}
+
 std::optional<int> DesktopServices::ReadClockText(const QString& text,
                                                   std::optional<int> clockSecond) {
     return clock_.Read(text, clockSecond);

@@ -20,6 +20,7 @@ public:
 
     LocalMoment CurrentMoment() override;
     QString ClockText(int second) override;
+    QString ShortClockText(int second) override;
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override;
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override;
     AlertNotification& Notification() override { return notification_; }

@@ -35,6 +35,8 @@ public:
     // The clock's text for a time of day (seconds since midnight) in the user's time format, with
     // hours, minutes and seconds. The format stays the same for the whole run.
     virtual QString ClockText(int second) = 0;
+    // The user's hours-and-minutes text for a time of day: a time as a person would type it.
+    virtual QString ShortClockText(int second) = 0;
 
     // The time of day that `text` means, as the clock writes it or as people type a time ("10:30",
     // "22:30", "10:30 pm", "١٠:٣٠ م"); nothing when it is no time. `clockSecond` is the time of day

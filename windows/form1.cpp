@@ -26,9 +26,12 @@ const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
 // For the time box left as loaded, and for a time before the clock's.
 const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
-// For a text that reads as no time of day. The example keeps the clock's own left-to-right order
-// inside the Arabic sentence.
-const QString kTimeUnreadable = QStringLiteral("اكتب الوقت كما تعرضه الساعة، مثل \u2066%1\u2069");
+// For a text that reads as no time of day: what is read, with a time ahead as the example. The
+// example keeps the clock's own left-to-right order inside the Arabic sentence.
+const QString kTimeUnreadable = QStringLiteral(
+    "عفواً، لم أفهم هذا الوقت.\n"
+    "اكتب الساعة والدقائق، مثل \u2066%1\u2069، ولك أن تضيف الثواني،\n"
+    "أو اكتب الساعة وحدها تتبعها «ص» أو «م».");
 // A time already gone by today: tomorrow at that time, or back to the box to correct it.
 const QString kTimeGoneBy =
     QStringLiteral("الساعة \u2066%1\u2069 قد مضت اليوم.\nهل أذكّرك بموعدك غداً في هذه الساعة؟");
@@ -42,6 +45,14 @@ const QString kExitAnyway = QStringLiteral("خروج");
 // What the desktop shows to whoever logs out meanwhile.
 const QString kLogoutReason = QStringLiteral("تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر");
 constexpr int kTopEdgeTwips = 200;
+
+// The first whole half hour after a time of day (seconds since midnight): the example of a time
+// to type, still ahead when the user has typed it.
+int NextHalfHour(int second) {
+    constexpr int kHalfHour = 30 * 60;
+    constexpr int kDay = 24 * 60 * 60;
+    return (second / kHalfHour + 1) * kHalfHour % kDay;
+}
 
 }  // namespace
 
@@ -114,8 +125,9 @@ void Form1::Command1_Click() {
             Text1->setFocus();
             break;
         case ArmOutcome::TimeUnreadable:
-            services.ShowMessage(kTimeUnreadable.arg(services.CurrentTimeText()), kNoticeTitle,
-                                 kNoticeFlags);
+            services.ShowMessage(kTimeUnreadable.arg(services.ShortClockText(
+                                     NextHalfHour(services.CurrentMoment().second))),
+                                 kNoticeTitle, kNoticeFlags);
             Text1->setFocus();
             break;
         case ArmOutcome::TimeGoneBy:

@@ -90,6 +90,7 @@ public:
         return {day, wallClock.msecsSinceStartOfDay() / 1000};
     }
     QString ClockText(int second) override { return format_.Text(second); }
+    QString ShortClockText(int second) override { return format_.ShortText(second); }
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override {
         return format_.Read(text, clockSecond);
     }

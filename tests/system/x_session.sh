@@ -3,7 +3,7 @@
 
 work=$(mktemp -d)
 tests_dir=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
 
 # A runtime folder of its own, as a desktop session has one: the accessibility bus puts its socket
 # there, and Qt its files, apart from those of the tests beside it.

@@ -15,6 +15,7 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kAppName = QStringLiteral("تذكير");
 const QString kDefaultAction = QStringLiteral("default");
 const QString kStopAction = QStringLiteral("stop");
+const QString kSnoozeAction = QStringLiteral("snooze");
 constexpr unsigned char kUrgencyCritical = 2;
 constexpr int kNeverExpires = 0;
 
@@ -62,8 +63,8 @@ void DesktopNotification::Notify(const QString& title, const QString& message, b
     };
     notify << kAppName << 0u << QLatin1String(kApplicationId) << title
            << (bodyIsMarkup ? message.toHtmlEscaped() : message)
-           << QStringList{kDefaultAction, QStringLiteral("إظهار التنبيه"), kStopAction,
-                          QStringLiteral("إيقاف")}
+           << QStringList{kDefaultAction, AlertChoice::ShowAlert, kStopAction, AlertChoice::Stop,
+                          kSnoozeAction, AlertChoice::Snooze}
            << hints << kNeverExpires;
     const unsigned generation = generation_;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(notify), this);
@@ -104,6 +105,8 @@ void DesktopNotification::OnActionInvoked(uint id, const QString& actionKey) {
         emit showAlertRequested();
     } else if (actionKey == kStopAction) {
         emit stopRequested();
+    } else if (actionKey == kSnoozeAction) {
+        emit snoozeRequested();
     }
 }
 

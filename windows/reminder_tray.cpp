@@ -128,6 +128,7 @@ void ReminderTray::OfferAlertChoices(bool offered) {
 
 void ReminderTray::Hide() {
     shown_ = false;
+    OfferAlertChoices(false);
     if (icon_) {
         icon_->hide();
     }

@@ -61,11 +61,15 @@ void DesktopNotification::Notify(const QString& title, const QString& message, b
         {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
         {QStringLiteral("desktop-entry"), QLatin1String(kApplicationId)},
     };
+    // Each action's key, then its text.
+    const QStringList actions{
+        kDefaultAction, AlertChoice::ShowAlert,  //
+        kStopAction,    AlertChoice::Stop,       //
+        kSnoozeAction,  AlertChoice::Snooze,
+    };
     notify << kAppName << 0u << QLatin1String(kApplicationId) << title
-           << (bodyIsMarkup ? message.toHtmlEscaped() : message)
-           << QStringList{kDefaultAction, AlertChoice::ShowAlert, kStopAction, AlertChoice::Stop,
-                          kSnoozeAction, AlertChoice::Snooze}
-           << hints << kNeverExpires;
+           << (bodyIsMarkup ? message.toHtmlEscaped() : message) << actions << hints
+           << kNeverExpires;
     const unsigned generation = generation_;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {

@@ -12,34 +12,27 @@ start_x_server
 start_session_bus
 start_trayer
 
-shown() { [[ "$(dunstctl count displayed)" == "$1" ]]; }
 alerts() { xdotool search --onlyvisible --name "$alert_title" 2>/dev/null | wc -l; }
 notified() { grep -c 'member=Notify' "$work/calls.log" || true; }
 
-# dunst's menu takes its choice from a chooser program, as from dmenu: this one picks the entry
-# that holds the text in $work/choice.
+# The chooser of dunst's menu picks the entry that holds the text in $work/choice.
 cat >"$work/choose" <<EOT
 #!/bin/sh
 grep -m1 -F "\$(cat "$work/choice")"
 EOT
 chmod +x "$work/choose"
-cat >"$work/dunstrc" <<EOT
-[global]
-    dmenu = $work/choose
-EOT
-dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
-await_success 10 bus_name_held org.freedesktop.Notifications || fail "dunst did not start: $(cat "$work/dunst.log")"
-stdbuf -oL dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$work/calls.log" 2>&1 &
+start_dunst "$work/choose"
 
 # Whether the alert has gone, its notification with it, and the reminder waits again hidden.
 put_off() {
     await_gone "$alert_title" 5 || fail "the alert stayed after it was put off"
-    await_success 5 shown 0 || fail "the notification stayed after the alert was put off"
+    await_success 5 notifications_shown 0 || fail "the notification stayed after the alert was put off"
     ! xdotool search --onlyvisible --name "$main_title" >/dev/null || fail "the main window came back"
     [[ "$(other_windows)" == "$icon" ]] || fail "the icon went with the alert put off"
 }
 
-# Awaits the alert put off at CHOSEN, ten minutes later, alone and with its message; prints it.
+# Awaits the alert put off at CHOSEN, ten minutes later, alone and the main window still aside;
+# prints it.
 fires_again() { # fires_again CHOSEN
     local again=$(($1 + 600)) alert
     set_clock $((again - 2))
@@ -68,7 +61,7 @@ await_gone "$main_title" 5 || fail "the main window stayed after start"
 icon=$(await_icon 5) || fail "no icon in the tray while a reminder waits"
 set_clock $((due - 1))
 alert=$(await_alert "$due" $((due + 10)))
-await_success 5 shown 1 || fail "no notification on dunst"
+await_success 5 notifications_shown 1 || fail "no notification on dunst"
 [[ "$(other_windows)" == "$icon" ]] || fail "the icon went while the alert is open"
 
 # Two minutes later, put off from the notification's menu.
@@ -80,7 +73,7 @@ put_off
 step "put off from the notification, the alert went and the main window stayed aside"
 
 alert=$(fires_again "$chosen")
-await_success 5 shown 1 || fail "no notification for the alert put off"
+await_success 5 notifications_shown 1 || fail "no notification for the alert put off"
 [[ "$(notified)" == 2 ]] || fail "not one notification for each alert: $(cat "$work/calls.log")"
 [[ "$(grep -c 'string "dentist' "$work/calls.log")" == 2 ]] ||
     fail "the second notification lacks the message: $(cat "$work/calls.log")"
@@ -103,7 +96,7 @@ choose_in_tray 2
 await_gone "$alert_title" 5 || fail "«إيقاف» in the tray did not send the alert away"
 main=$(await_window "$main_title" 5) || fail "the main window did not come back"
 await_no_icon 5 || fail "the icon stayed after the alert"
-await_success 5 shown 0 || fail "the notification stayed after «إيقاف»"
+await_success 5 notifications_shown 0 || fail "the notification stayed after «إيقاف»"
 step "«إيقاف» in the tray sent the alert away and the main window came back"
 
 click "$main" 48 296

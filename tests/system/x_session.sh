@@ -274,3 +274,20 @@ start_trayer() {
     xdotool search --sync --limit 1 --onlyvisible --class '^trayer$' >/dev/null ||
         fail "trayer did not start: $(cat "$work/trayer.log")"
 }
+
+# A notification server, dunst, whose context menu (`dunstctl context`) takes its choice from the
+# program CHOOSER, as from dmenu: the entries on its input, the choice on its output. The calls to
+# it go to $work/calls.log.
+start_dunst() { # start_dunst CHOOSER
+    cat >"$work/dunstrc" <<EOT
+[global]
+    dmenu = $1
+EOT
+    dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
+    await_success 10 bus_name_held org.freedesktop.Notifications || fail "dunst did not start: $(cat "$work/dunst.log")"
+    stdbuf -oL dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$work/calls.log" 2>&1 &
+}
+
+notifications_shown() { # notifications_shown COUNT: whether dunst shows COUNT notifications
+    [[ "$(dunstctl count displayed)" == "$1" ]]
+}

@@ -265,9 +265,7 @@ void ReminderTrayTest::alertsChoices() {
     FormWindow* alert = program.Window<Form2>();
     QVERIFY(QTest::qWaitForWindowActive(alert));
     QWidget elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QVERIFY(TakeFocus(elsewhere));
 
     ReminderTray& tray = Tray(program);
     QVERIFY(tray.IsShown());

@@ -274,11 +274,10 @@ void WaitingReminderTest::snoozeSetsTheReminderAgain_data() {
                                    << "0 09:03:00"
                                    << "0 09:12:59"
                                    << "0 09:13:00";
-    QTest::newRow("at 23:55: at 00:05 the next day")
-        << SnoozeFrom::Notification << "0 23:54:30"
-        << "0 23:55:00"
-        << "1 00:04:59"
-        << "1 00:05:00";
+    QTest::newRow("at 23:55: at 00:05 the next day") << SnoozeFrom::Notification << "0 23:54:30"
+                                                     << "0 23:55:00"
+                                                     << "1 00:04:59"
+                                                     << "1 00:05:00";
     QTest::newRow("from the tray, to midnight") << SnoozeFrom::Tray << "0 23:49:00"
                                                 << "0 23:50:00"
                                                 << "0 23:59:59"

@@ -146,6 +146,10 @@ void Form1::StartWaiting(int second, const QString& message) {
 }
 
 void Form1::Snooze() {
+    // Closed while the alert was open, the window loads again to watch the time, and steps aside.
+    if (!IsLoaded()) {
+        Show();
+    }
     WaitUntil(SnoozeEnd(host_.Services().CurrentMoment()));
 }
 

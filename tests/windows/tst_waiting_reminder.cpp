@@ -96,6 +96,7 @@ private slots:
     void snoozeSetsTheReminderAgain_data();
     void snoozeSetsTheReminderAgain();
     void snoozeAgain();
+    void snoozeAfterTheMainWindowClosed();
 };
 
 void WaitingReminderTest::timeGoneBy_data() {
@@ -357,6 +358,26 @@ void WaitingReminderTest::snoozeAgain() {
     QCOMPARE(FiresAt(program, QStringLiteral("0 09:24:00")), kFires);
     QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("موعد الطبيب"));
     QCOMPARE(program.Alert<QLabel>("Label3")->text(), QStringLiteral("09:00:05"));
+}
+
+// The main window, brought back while the reminder waited, is closed while its alert is open: put
+// off, the reminder waits again all the same, the window aside.
+void WaitingReminderTest::snoozeAfterTheMainWindowClosed() {
+    ProgramUnderTest program;
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
+    emit program.host.Instance<Form1>().Tray().showWindowRequested();
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:05")), kFires);
+    program.Window<Form1>()->close();
+    QVERIFY(!program.host.Instance<Form1>().IsLoaded());
+    QVERIFY(!program.services.ended);
+
+    QVERIFY(Snooze(program, SnoozeFrom::Notification));
+    QVERIFY(!program.AlertLoaded());
+    QVERIFY(!program.MainVisible());
+    QVERIFY(!program.services.ended);
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:10:04")), kWaits);
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:10:05")), kFires);
+    QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("موعد"));
 }
 
 QTEST_MAIN(WaitingReminderTest)

@@ -73,6 +73,7 @@ void Form1::Bind(FormWindow& window) {
     On(&tray_, &ReminderTray::showWindowRequested, &Form1::Tray_ShowWindow);
     On(&tray_, &ReminderTray::cancelRequested, &Form1::Tray_CancelReminder);
     On(&tray_, &ReminderTray::exitRequested, &Form1::Command2_Click);
+    On(&host_.Instance<Form2>(), &Form::unloaded, &Form1::Alert_Unload);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
                      [this](QSessionManager& manager) { Session_CommitData(manager); });
 
@@ -104,6 +105,7 @@ void Form1::Timer2_Timer() {
         host_.Services().Beep();
         host_.Show<Form2>();
         StopWaiting();
+        tray_.ShowAlertChoices();
     }
 }
 
@@ -145,26 +147,37 @@ void Form1::Command1_Click() {
 }
 
 // The alert's strings are written here alone, so that a refused start leaves a waiting reminder as
-// it was set.
+// it was set. A time before the clock's is tomorrow's.
 void Form1::StartWaiting(int second, const QString& message) {
     Module1& module = host_.Module();
     module.AlertMessage = message.toStdU16String();
     module.AlertTitle = Text3->text().toStdU16String();
-    PlatformServices& services = host_.Services();
-    // What fires is what the box shows: the time in the clock's own text and digits. A time
-    // before the clock's is tomorrow's.
-    Text1->setText(services.ClockText(second));
+    WaitUntil(NextMomentAt(*ClockMoment, second));
+    // The time the reminder was set for, which an alert put off or late shows again.
     module.AlertDueTime = Text1->text().toStdU16String();
-    DueMoment = NextMomentAt(*ClockMoment, second);
+}
+
+void Form1::Snooze() {
+    // Closed while the alert was open, the window loads again to watch the time, and steps aside.
+    if (!IsLoaded()) {
+        Show();
+    }
+    WaitUntil(SnoozeEnd(host_.Services().CurrentMoment()));
+}
+
+void Form1::WaitUntil(LocalMoment due) {
+    PlatformServices& services = host_.Services();
+    // What fires is what the box shows: the time in the clock's own text and digits.
+    Text1->setText(services.ClockText(due.second));
+    DueMoment = due;
     Hide();
     Armed = 1;
-    tray_.Show(Text1->text(), message);
+    tray_.Show(Text1->text(), QString::fromStdU16String(host_.Module().AlertMessage));
     services.HoldLogout(kLogoutReason.arg(Text1->text()));
 }
 
 void Form1::StopWaiting() {
     Armed = 0;
-    tray_.Hide();
     host_.Services().ReleaseLogout();
 }
 
@@ -192,6 +205,14 @@ void Form1::Tray_ShowWindow() {
 void Form1::Tray_CancelReminder() {
     Show();
     StopWaiting();
+    tray_.Hide();
+}
+
+// The icon stays while the alert is open, and goes with it unless the alert was put off.
+void Form1::Alert_Unload() {
+    if (Armed != 1) {
+        tray_.Hide();
+    }
 }
 
 // The window steps aside while a reminder waits; with none, the program ends as the window goes.

@@ -39,7 +39,13 @@ private:
     void Form_ActivationChange();
     void Notification_ShowAlert();
     void Notification_Stop();
+    void Notification_Snooze();
+    void Tray_ShowAlert();
+    void Tray_Stop();
+    void Tray_Snooze();
     void SendAway();
+    // The alert goes, the main window staying aside, and the reminder waits again.
+    void PutOff();
     bool InFirstMoment() const;
     // Asks for the user's attention while the alert is not the active window; once it is, asks
     // no more.

@@ -68,7 +68,4 @@ await_no_icon 5 || fail "the icon stayed after the alert"
 step "the icon went when the reminder fired"
 dismiss_alert "$alert" || fail "the alert stayed after a click"
 
-click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
-step "exit ended the program"
+exit_from_main "$main"

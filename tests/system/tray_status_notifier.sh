@@ -46,7 +46,4 @@ await_success 5 eval '! bus_name_held "$item"' || fail "the icon stayed after th
 step "the icon went when the reminder fired"
 dismiss_alert "$alert" || fail "the alert stayed after a click"
 
-click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
-step "exit ended the program"
+exit_from_main "$main"

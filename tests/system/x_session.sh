@@ -218,6 +218,14 @@ press_start() { # press_start WINDOW
     click "$1" 120 296
 }
 
+# Exit in the main window with nothing waiting: the program ends at once, with status 0.
+exit_from_main() { # exit_from_main WINDOW
+    click "$1" 48 296
+    await_exit "$program_pid" 5 || fail "the program is still running after exit"
+    wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
+    step "exit ended the program"
+}
+
 main_title='تذكيرك بمواعيدك'
 alert_title='حـان الآن موعــد'
 

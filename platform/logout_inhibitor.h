@@ -22,6 +22,8 @@ public:
     void Hold(const QString& reason);
     // Lets logging out go ahead; a hold still on its way is released as it arrives.
     void Release();
+    // Whether the desktop has answered that it holds logging out back.
+    bool IsHeld() const { return portalHold_ || gnomeHold_; }
 
 private:
     void AskPortal(const QString& reason, int request);

@@ -117,6 +117,11 @@ bool AwaitCalls(Record& record, qsizetype count) {
     return QTest::qWaitFor([&] { return record.calls.size() >= count; }, 5000);
 }
 
+// Waits until the desktop's answer is in: the hold stands.
+bool AwaitHeld(const LogoutInhibitor& inhibitor) {
+    return QTest::qWaitFor([&] { return inhibitor.IsHeld(); }, 5000);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Desktop)
@@ -129,6 +134,7 @@ private slots:
     void holdsAndReleases_data();
     void holdsAndReleases();
     void releasedBeforeTheAnswerLetsGoAsItArrives();
+    void aNewReasonReplacesTheHold_data();
     void aNewReasonReplacesTheHold();
     void noDesktopToAskIsNoFailure();
 };
@@ -156,8 +162,10 @@ void LogoutInhibitorTest::holdsAndReleases() {
     FakeDesktop fake(desktop);
     LogoutInhibitor inhibitor(kApplicationId);
     inhibitor.Hold(QStringLiteral("تذكيرك ينتظر"));
-    QVERIFY(AwaitCalls(fake.record, 1));
+    QVERIFY(AwaitHeld(inhibitor));
+    QCOMPARE(fake.record.calls, expected.mid(0, 1));
     inhibitor.Release();
+    QVERIFY(!inhibitor.IsHeld());
     QVERIFY(AwaitCalls(fake.record, 2));
     QCOMPARE(fake.record.calls, expected);
 }
@@ -171,17 +179,30 @@ void LogoutInhibitorTest::releasedBeforeTheAnswerLetsGoAsItArrives() {
     QCOMPARE(fake.record.calls, QStringList({"Inhibit 1 تذكيرك ينتظر []", "Close"}));
 }
 
+void LogoutInhibitorTest::aNewReasonReplacesTheHold_data() {
+    QTest::addColumn<bool>("answeredFirst");
+    QTest::newRow("the first hold standing") << true;
+    QTest::newRow("the first answer still on its way") << false;
+}
+
 void LogoutInhibitorTest::aNewReasonReplacesTheHold() {
+    QFETCH(bool, answeredFirst);
+
     FakeDesktop fake(Desktop::Portal);
     LogoutInhibitor inhibitor(kApplicationId);
     inhibitor.Hold(QStringLiteral("الأول"));
-    QVERIFY(AwaitCalls(fake.record, 1));
+    QVERIFY(answeredFirst ? AwaitHeld(inhibitor) : AwaitCalls(fake.record, 1));
     inhibitor.Hold(QStringLiteral("الثاني"));
     QVERIFY(AwaitCalls(fake.record, 3));
+    QVERIFY(AwaitHeld(inhibitor));
     // The first goes as soon as its answer is in, which may come after the second is asked for.
     QStringList calls = fake.record.calls;
-    calls.sort();
-    QCOMPARE(calls, QStringList({"Close", "Inhibit 1 الأول []", "Inhibit 1 الثاني []"}));
+    if (!answeredFirst) {
+        calls.sort();
+    }
+    QCOMPARE(calls, answeredFirst
+                        ? QStringList({"Inhibit 1 الأول []", "Close", "Inhibit 1 الثاني []"})
+                        : QStringList({"Close", "Inhibit 1 الأول []", "Inhibit 1 الثاني []"}));
     QTest::qWait(100);  // and nothing else follows
     QCOMPARE(fake.record.calls.size(), 3);
 }

@@ -30,8 +30,10 @@ cat >"$work/bus.conf" <<EOT
 EOT
 start_session_bus --config-file="$work/bus.conf"
 
+# The argument's type written out: gdbus learns it otherwise by asking the program, for 3 s
+# only, and the program may take longer to start when the machine is busy.
 gdbus call --session --dest "$application_id" --object-path "/${application_id//.//}" \
-    --method org.freedesktop.Application.Activate '{}' >"$work/call.log" 2>&1 ||
+    --method org.freedesktop.Application.Activate '@a{sv} {}' >"$work/call.log" 2>&1 ||
     fail "the call did not start the program: $(cat "$work/call.log") $(cat "$work/bus.log")"
 main=$(await_window "$main_title" 20) || fail "the main window did not appear"
 bus_name_held "$application_id" || fail "the started program does not hold $application_id"

@@ -49,7 +49,4 @@ dismiss_alert "$alert" || fail "the alert stayed after a click"
 await_no_icon 5 || fail "the icon stayed after the alert"
 step "the icon stayed while the alert was open and went with it"
 
-click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
-step "exit ended the program"
+exit_from_main "$main"

@@ -14,16 +14,10 @@ start_program_before_due
 
 running() { kill -0 "$program_pid" 2>/dev/null; }
 
-# Answers the open question: Escape keeps the safe choice, «proceed» takes the other button.
 answer() { # answer escape|proceed
     local box
     box=$(await_window '^إنتبه$' 5) || fail "no question"
-    xdotool windowactivate --sync "$box"
-    if [[ "$1" == escape ]]; then
-        xdotool key Escape
-    else
-        xdotool key Tab space
-    fi
+    answer_question "$box" "$1"
     await_gone '^إنتبه$' 5 || fail "the question stayed"
 }
 

@@ -9,6 +9,11 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXI
 # there, and Qt its files, apart from those of the tests beside it.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No desktop of whoever runs the tests either: Qt would take the button order of its questions,
+# its style, theme and scale from there.
+unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
+    GNOME_DESKTOP_SESSION_ID QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
+    QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 
 # Fails the test with REASON, and the logs of what it started.
 fail() { # fail REASON
@@ -166,6 +171,26 @@ click() { # click WINDOW X Y, in the window's own pixels
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# Gives WINDOW the keyboard: through the window manager where one runs, else directly.
+focus_window() { # focus_window WINDOW
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        xdotool windowactivate --sync "$1"
+    else
+        xdotool windowfocus --sync "$1"
+    fi
+}
+
+# Answers the program's question WINDOW from the keyboard, as its buttons stand wherever the
+# desktop's button order and fonts put them: Escape takes the safe choice, which is also the
+# default; «proceed» moves the focus from the default to the other button and presses it.
+answer_question() { # answer_question WINDOW escape|proceed
+    focus_window "$1"
+    case "$2" in
+    escape) xdotool key Escape ;;
+    proceed) xdotool key Tab space ;;
+    esac
+}
+
 # The program on a fake clock a minute before $due, 10:00:00 on 2026-12-12, in a plain UTF-8
 # session; sets $program_pid, and $main once its main window is up.
 start_program_before_due() {
@@ -191,6 +216,14 @@ type_reminder() { # type_reminder WINDOW TIME MESSAGE
 
 press_start() { # press_start WINDOW
     click "$1" 120 296
+}
+
+# Exit in the main window with nothing waiting: the program ends at once, with status 0.
+exit_from_main() { # exit_from_main WINDOW
+    click "$1" 48 296
+    await_exit "$program_pid" 5 || fail "the program is still running after exit"
+    wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
+    step "exit ended the program"
 }
 
 main_title='تذكيرك بمواعيدك'

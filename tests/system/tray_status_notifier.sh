@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The tray icon on a desktop whose tray is a StatusNotifierItem host, one that comes up after the
+# program has started (as a panel does at login): the reminder set then shows its icon there, with
+# the time and the message; activating it brings the main window back, the reminder waiting; it
+# goes when the reminder fires.
+#   tray_status_notifier.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+start_x_server
+start_session_bus
+
+start_program_before_due
+
+/usr/bin/python3 "$(dirname "$0")/status_notifier_watcher.py" >"$work/items" 2>"$work/watcher.log" &
+await_success 10 bus_name_held org.kde.StatusNotifierWatcher || fail "the stand-in watcher did not start"
+
+# A message in Latin letters: xdotool may lose an Arabic letter under load, as it maps them to
+# spare keys while it types.
+type_reminder "$main" "10:00:00" "team meeting"
+press_start "$main"
+await_gone "$main_title" 5 || fail "the main window stayed after start"
+await_success 5 test -s "$work/items" ||
+    fail "no icon came to a StatusNotifierItem host that started after the program"
+item=$(head -n1 "$work/items")
+step "the icon came to the host that started after the program"
+
+# Properties.Get prints the tooltip's title and text among its picture's bytes.
+item_call() { # item_call METHOD ARGUMENTS…
+    gdbus call --session --dest "$item" --object-path /StatusNotifierItem --method "$@"
+}
+tooltip=$(item_call org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem ToolTip) ||
+    fail "the icon gives no tooltip"
+grep -q "10:00:00" <<<"$tooltip" && grep -q "team meeting" <<<"$tooltip" ||
+    fail "the tooltip does not tell the time and the message: $(grep -o "'[^']*'" <<<"$tooltip")"
+step "its tooltip tells the time and the message"
+
+item_call org.kde.StatusNotifierItem.Activate 0 0 >/dev/null || fail "the icon took no activation"
+main=$(await_window "$main_title" 5) || fail "activating the icon did not bring the main window back"
+bus_name_held "$item" || fail "the icon went while the reminder waits"
+step "activating it brought the main window back, the reminder waiting"
+
+set_clock $((due - 1))
+alert=$(await_alert "$due" $((due + 10)))
+await_success 5 eval '! bus_name_held "$item"' || fail "the icon stayed after the alert"
+step "the icon went when the reminder fired"
+dismiss_alert "$alert" || fail "the alert stayed after a click"
+
+exit_from_main "$main"

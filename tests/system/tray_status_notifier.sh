@@ -42,8 +42,9 @@ step "activating it brought the main window back, the reminder waiting"
 
 set_clock $((due - 1))
 alert=$(await_alert "$due" $((due + 10)))
-await_success 5 eval '! bus_name_held "$item"' || fail "the icon stayed after the alert"
-step "the icon went when the reminder fired"
+bus_name_held "$item" || fail "the icon went while the alert is open"
 dismiss_alert "$alert" || fail "the alert stayed after a click"
+await_success 5 eval '! bus_name_held "$item"' || fail "the icon stayed after the alert"
+step "the icon stayed while the alert was open and went with it"
 
 exit_from_main "$main"

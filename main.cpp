@@ -4,9 +4,12 @@
 
 #include "platform/application_id.h"
 #include "platform/desktop_services.h"
+#include "platform/display_loss.h"
 #include "platform/display_startup.h"
+#include "platform/ending_signals.h"
 #include "platform/launch_token.h"
 #include "platform/qt_translation.h"
+#include "platform/session_manager_loss.h"
 #include "platform/session_presence.h"
 #include "windows/form1.h"
 #include "windows/window_host.h"
@@ -22,6 +25,7 @@ int main(int argc, char* argv[]) {
     std::optional<DisplayFailureGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
     displayGuard.reset();
+    SurviveSessionManagerLoss();
 
     QApplication::setApplicationName(QStringLiteral("tadhkir"));
     QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
@@ -41,6 +45,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "tadhkir: the Tadhkir already running does not answer; starting anew\n");
     }
+    // Ended from outside, the program says what goes with it, and ends as its exit does.
+    const DisplayLossReport displayLoss([&host] { return host.Instance<Form1>().WaitingTime(); });
+    EndingSignals endingSignals;
+    QObject::connect(&endingSignals, &EndingSignals::received, &app, [&host](EndingSignal signal) {
+        host.RunHandler([&host, signal] { host.Instance<Form1>().Program_Signal(signal); });
+    });
     host.RunHandler([&host] { host.Show<Form1>(); });
     return QApplication::exec();
 }

@@ -3,9 +3,17 @@
 #include <QObject>
 #include <QString>
 
+// The choices an open alert offers outside its window, in its notification and in the tray.
+namespace AlertChoice {
+inline const QString ShowAlert = QStringLiteral("إظهار التنبيه");
+inline const QString Stop = QStringLiteral("إيقاف");
+inline const QString Snooze = QStringLiteral("ذكّرني بعد عشر دقائق");
+}  // namespace AlertChoice
+
 // The desktop notification that goes with an open alert, for a user who cannot see the alert's
-// window (a locked screen, a fullscreen program). It offers to bring the alert to the front and
-// to stop it. Where the desktop has no notification server, nothing shows and nothing fails.
+// window (a locked screen, a fullscreen program). It offers to bring the alert to the front, to
+// stop it and to put it off. Where the desktop has no notification server, nothing shows and
+// nothing fails.
 class AlertNotification : public QObject {
     Q_OBJECT
 
@@ -20,4 +28,6 @@ signals:
     void showAlertRequested();
     // The user chose «إيقاف»: the alert goes as a click sends it away.
     void stopRequested();
+    // The user chose to be reminded again later: the alert goes, and the reminder waits anew.
+    void snoozeRequested();
 };

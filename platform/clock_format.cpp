@@ -48,6 +48,12 @@ QString WithoutTimeZone(const QString& format) {
     return format;
 }
 
+// Drops the seconds with the separator before them: C's short format is "HH:mm:ss".
+QString WithoutSeconds(QString format) {
+    static const QRegularExpression kSeconds(QStringLiteral("[:.]s{1,2}"));
+    return format.remove(kSeconds);
+}
+
 // Where the digits of each set people type times in start.
 constexpr std::array<char32_t, 3> kTypedZeros{U'0', U'\u0660', U'\u06F0'};
 
@@ -82,6 +88,16 @@ bool WritesTheHourOne(const QString& onePm, char32_t zero) {
     return numbers && !numbers->empty() && numbers->front() == 1;
 }
 
+// Whether a clock text of 1 PM writes the hour as 01, as the 12-hour clocks of a few locales do.
+bool WritesTheHourWithItsZero(const QString& onePm, char32_t zero) {
+    for (const char32_t c : onePm.toUcs4()) {
+        if (c >= zero && c <= zero + 9) {
+            return c == zero;
+        }
+    }
+    return false;
+}
+
 // Of the times of day a text can mean, the next the clock shows from `from` on, or when all are
 // gone by today, the earliest.
 std::optional<int> NextFrom(std::vector<int> meanings, int from) {
@@ -98,12 +114,17 @@ std::optional<int> NextFrom(std::vector<int> meanings, int from) {
 ClockFormat::ClockFormat(const QLocale& locale)
     : locale_(locale),
       format_(WithoutTimeZone(locale.timeFormat(QLocale::LongFormat))),
-      shortFormat_(WithoutTimeZone(locale.timeFormat(QLocale::ShortFormat))),
+      shortFormat_(WithoutSeconds(WithoutTimeZone(locale.timeFormat(QLocale::ShortFormat)))),
       zero_(locale.zeroDigit().toUcs4().value(0, U'0')),
-      twelveHour_(WritesTheHourOne(Text(SecondOfDay(13, 0, 0)), zero_)) {}
+      twelveHour_(WritesTheHourOne(Text(SecondOfDay(13, 0, 0)), zero_)),
+      padsTheHour_(WritesTheHourWithItsZero(Text(SecondOfDay(13, 0, 0)), zero_)) {}
 
 QString ClockFormat::Text(int second) const {
     return locale_.toString(QTime::fromMSecsSinceStartOfDay(second * 1000), format_);
+}
+
+QString ClockFormat::ShortText(int second) const {
+    return locale_.toString(QTime::fromMSecsSinceStartOfDay(second * 1000), shortFormat_);
 }
 
 std::optional<int> ClockFormat::Read(const QString& text, std::optional<int> clockSecond) const {
@@ -143,40 +164,46 @@ std::vector<int> ClockFormat::AsClockWrites(const QString& text) const {
     return meanings;
 }
 
-// Hours of one or two digits, minutes and seconds of two, joined by colons with any blanks, and a
-// day period word before or after: "10:30", "9:05:15 pm", "م ١٠:٣٠".
+// Hours of one or two digits, minutes and seconds of two, joined by colons or dots with any
+// blanks, and a day period word before or after: "10:30", "9.05.15 pm", "م ١٠:٣٠"; or an hour
+// alone with a word that tells which hour of the day it is: "10pm", "١٠ مساءً", "10 Uhr".
 std::vector<int> ClockFormat::AsTyped(const QString& text) const {
     static const QRegularExpression kTime(QStringLiteral(
-        R"(^([^0-9]*)([0-9]{1,2})\s*:\s*([0-9]{2})(?:\s*:\s*([0-9]{2}))?([^0-9]*)$)"));
+        R"(^([^0-9]*)([0-9]{1,2})(?:\s*([:.])\s*([0-9]{2})(?:\s*\3\s*([0-9]{2}))?)?([^0-9]*)$)"));
     const QRegularExpressionMatch match = kTime.match(WithLatinDigits(text));
     if (!match.hasMatch()) {
         return {};
     }
-    const int hour = match.captured(2).toInt();
-    const int minute = match.captured(3).toInt();
-    const int second = match.captured(4).toInt();  // none given: 0
+    const QString hourText = match.captured(2);
+    const int hour = hourText.toInt();
+    const int minute = match.captured(4).toInt();  // none given: 0
+    const int second = match.captured(5).toInt();
+    const bool hourAlone = match.captured(4).isEmpty();
     const std::optional<DayPeriod> before = DayPeriodNamed(match.captured(1), locale_);
-    const std::optional<DayPeriod> after = DayPeriodNamed(match.captured(5), locale_);
+    const std::optional<DayPeriod> after = DayPeriodNamed(match.captured(6), locale_);
     if (minute > 59 || second > 59 || !before || !after ||
         (*before != DayPeriod::Unnamed && *after != DayPeriod::Unnamed)) {
         return {};
     }
     const DayPeriod period = *before != DayPeriod::Unnamed ? *before : *after;
-    if (period == DayPeriod::Unnamed) {
-        if (hour > 23) {
+    if (period == DayPeriod::Morning || period == DayPeriod::Afternoon) {
+        if (hour == 0 || hour > 12) {
             return {};
         }
-        if (!twelveHour_ || hour == 0 || hour > 12) {
-            return {SecondOfDay(hour, minute, second)};
-        }
-        return {SecondOfDay(hour % 12, minute, second),
-                SecondOfDay(hour % 12 + 12, minute, second)};
+        const int afternoon = period == DayPeriod::Afternoon ? 12 : 0;
+        return {SecondOfDay(hour % 12 + afternoon, minute, second)};
     }
-    if (hour == 0 || hour > 12) {
+    // A bare number may be anything: an hour alone needs its word.
+    if (hour > 23 || (hourAlone && period == DayPeriod::Unnamed)) {
         return {};
     }
-    const int afternoon = period == DayPeriod::Afternoon ? 12 : 0;
-    return {SecondOfDay(hour % 12 + afternoon, minute, second)};
+    // "07:05" is the 24-hour way of writing, unless the clock itself writes "07:05 AM".
+    const bool zeroFirst = hourText.size() == 2 && hourText.front() == u'0';
+    if (period == DayPeriod::WholeDay || !twelveHour_ || hour == 0 || hour > 12 ||
+        (zeroFirst && !padsTheHour_)) {
+        return {SecondOfDay(hour, minute, second)};
+    }
+    return {SecondOfDay(hour % 12, minute, second), SecondOfDay(hour % 12 + 12, minute, second)};
 }
 
 std::u32string ClockFormat::WithOwnDigits(const QString& text) const {

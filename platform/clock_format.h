@@ -14,19 +14,24 @@ public:
     explicit ClockFormat(const QLocale& locale);
 
     QString Format() const { return format_; }
-    // The locale's own hours-and-minutes format ("h:mm AP", "HH:mm", "H.mm"), without time zone.
+    // The locale's own hours-and-minutes format ("h:mm AP", "HH:mm", "H.mm"), without time zone
+    // or seconds.
     QString ShortFormat() const { return shortFormat_; }
     // The clock's text for a time of day, in seconds since midnight.
     QString Text(int second) const;
+    // The locale's hours-and-minutes text for a time of day: what a person would type.
+    QString ShortText(int second) const;
 
     // The time of day that `text` means, `clockSecond` being the time of day the clock shows (none
     // before its first refresh: then the day's start). Read are the clock's own text and the
-    // locale's hours-and-minutes text, and the times people type: "10:30", "9:05:15", "22:30",
-    // "10:30 pm", "10:30 p.m.", "١٠:٣٠ مساءً", a day period before or after. Digits may be Latin,
-    // Arabic-Indic, Extended Arabic-Indic or the clock's own. On a 12-hour clock a time without a
-    // day period, "10:30" or "12:30", is the next time today the clock shows it (10:30 PM at
-    // 9:00 PM, 10:30 AM at 9:00 AM); when both are gone by, the earlier. Hours 0 and 13 to 23 are
-    // 24-hour times on any clock.
+    // locale's hours-and-minutes text, and the times people type: "10:30", "10.30", "9:05:15",
+    // "22:30", "10:30 pm", "10:30 p.m.", "١٠:٣٠ مساءً", "10.30 Uhr", a day period before or after,
+    // and an hour alone with its day period or "Uhr": "10pm", "١٠ م", "10 Uhr". Digits may be
+    // Latin, Arabic-Indic, Extended Arabic-Indic or the clock's own. On a 12-hour clock a time
+    // without a day period, "10:30" or "12:30", is the next time today the clock shows it (10:30 PM
+    // at 9:00 PM, 10:30 AM at 9:00 AM); when both are gone by, the earlier. Hours 0 and 13 to 23,
+    // an hour written with a leading zero ("07:05", where the clock itself writes "7:05 AM") and a
+    // time with "Uhr" are 24-hour times on any clock.
     std::optional<int> Read(const QString& text, std::optional<int> clockSecond) const;
 
 private:
@@ -47,4 +52,5 @@ private:
     QString shortFormat_;
     char32_t zero_;  // the clock's own digits run from here
     bool twelveHour_;
+    bool padsTheHour_;  // a 12-hour clock that writes 1 PM as "01:00:00 PM"
 };

@@ -48,5 +48,8 @@ std::optional<DayPeriod> DayPeriodNamed(const QString& word, const QLocale& loca
     if (kAfternoon.contains(plain)) {
         return DayPeriod::Afternoon;
     }
+    if (plain == u"uhr") {
+        return DayPeriod::WholeDay;
+    }
     return std::nullopt;
 }

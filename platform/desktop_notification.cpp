@@ -15,6 +15,7 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kAppName = QStringLiteral("تذكير");
 const QString kDefaultAction = QStringLiteral("default");
 const QString kStopAction = QStringLiteral("stop");
+const QString kSnoozeAction = QStringLiteral("snooze");
 constexpr unsigned char kUrgencyCritical = 2;
 constexpr int kNeverExpires = 0;
 
@@ -60,11 +61,15 @@ void DesktopNotification::Notify(const QString& title, const QString& message, b
         {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
         {QStringLiteral("desktop-entry"), QLatin1String(kApplicationId)},
     };
+    // Each action's key, then its text.
+    const QStringList actions{
+        kDefaultAction, AlertChoice::ShowAlert,  //
+        kStopAction,    AlertChoice::Stop,       //
+        kSnoozeAction,  AlertChoice::Snooze,
+    };
     notify << kAppName << 0u << QLatin1String(kApplicationId) << title
-           << (bodyIsMarkup ? message.toHtmlEscaped() : message)
-           << QStringList{kDefaultAction, QStringLiteral("إظهار التنبيه"), kStopAction,
-                          QStringLiteral("إيقاف")}
-           << hints << kNeverExpires;
+           << (bodyIsMarkup ? message.toHtmlEscaped() : message) << actions << hints
+           << kNeverExpires;
     const unsigned generation = generation_;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(notify), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
@@ -104,6 +109,8 @@ void DesktopNotification::OnActionInvoked(uint id, const QString& actionKey) {
         emit showAlertRequested();
     } else if (actionKey == kStopAction) {
         emit stopRequested();
+    } else if (actionKey == kSnoozeAction) {
+        emit snoozeRequested();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "platform/application_id.h"
+#include "platform/dropped_reminder.h"
 #include "platform/notices.h"
 #include "platform/web_address.h"
 
@@ -67,6 +68,10 @@ LocalMoment DesktopServices::CurrentMoment() {
 
 QString DesktopServices::ClockText(int second) {
     return clock_.Text(second);
+}
+
+QString DesktopServices::ShortClockText(int second) {
+    return clock_.ShortText(second);
 }
 
 std::optional<int> DesktopServices::ReadClockText(const QString& text,
@@ -141,4 +146,8 @@ void DesktopServices::EndProgram(ExitStatus status) {
         QMetaObject::invokeMethod(
             qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
     }
+}
+
+void DesktopServices::ReportDroppedReminder(EndingSignal signal, const QString& time) {
+    ReportUnchosenEnd(QStringLiteral("ended by %1").arg(QLatin1String(SignalName(signal))), time);
 }

@@ -20,6 +20,7 @@ public:
 
     LocalMoment CurrentMoment() override;
     QString ClockText(int second) override;
+    QString ShortClockText(int second) override;
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override;
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override;
     AlertNotification& Notification() override { return notification_; }
@@ -30,6 +31,7 @@ public:
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;
     void EndProgram(ExitStatus status) override;
+    void ReportDroppedReminder(EndingSignal signal, const QString& time) override;
 
 private:
     void ReportUnopened(const QUrl& address);

@@ -12,16 +12,7 @@ QString DisplaysTried() {
     QStringList tried;
     for (const QString& platform :
          qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts)) {
-        const QString name = platform.section(u':', 0, 0);
-        if (name == u"xcb") {
-            tried << QStringLiteral("the X display %1")
-                         .arg(qEnvironmentVariable("DISPLAY", QStringLiteral("(DISPLAY unset)")));
-        } else if (name == u"wayland") {
-            tried << QStringLiteral("the Wayland display %1")
-                         .arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
-        } else {
-            tried << QStringLiteral("Qt's %1 platform").arg(name);
-        }
+        tried << DisplayInWords(platform.section(u':', 0, 0));
     }
     return tried.join(QStringLiteral(" or "));
 }
@@ -59,6 +50,18 @@ void ReportDisplayFailure(QtMsgType type, const QMessageLogContext&, const QStri
 }
 
 }  // namespace
+
+QString DisplayInWords(const QString& platform) {
+    if (platform == u"xcb") {
+        return QStringLiteral("the X display %1")
+            .arg(qEnvironmentVariable("DISPLAY", QStringLiteral("(DISPLAY unset)")));
+    }
+    if (platform == u"wayland") {
+        return QStringLiteral("the Wayland display %1")
+            .arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
+    }
+    return QStringLiteral("Qt's %1 platform").arg(platform);
+}
 
 void ChooseDisplayPlatform() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

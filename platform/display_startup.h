@@ -8,6 +8,9 @@
 // Wayland display natively where it is the only one.
 void ChooseDisplayPlatform();
 
+// A display of Qt's `platform` plugin, in words: "the X display :0".
+QString DisplayInWords(const QString& platform);
+
 // Why no window can be opened, when that is plain before the toolkit starts.
 std::optional<QString> MissingDisplay();
 

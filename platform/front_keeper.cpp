@@ -53,8 +53,9 @@ std::set<xcb_window_t> ManagedTopLevels(xcb_connection_t* connection) {
 
 // Whether managed windows stacked above the window hide all of it. The root window's children are
 // the stacking order as the X server shows it, window manager frames (some override-redirect)
-// and all: the stacking order that window managers publish leaves out their layers (fluxbox lists
-// a fullscreen window below windows it keeps above).
+// and all: the stacking order that window managers publish can leave out their layers (fluxbox
+// lists a fullscreen window below a window it keeps beneath it), and visibility events say
+// nothing under a compositing manager, which keeps every window unobscured offscreen.
 bool FullyCovered(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_window_t topLevel = TopLevel(connection, window);
     const auto tree = TakeReply(xcb_query_tree_reply(

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/alert_notification.h"
+#include "platform/ending_signals.h"
 #include "reminder/local_moment.h"
 
 // What the program takes from the desktop. Windows receive these services and never read the wall
@@ -15,6 +16,11 @@ inline constexpr unsigned kMessageQuestion = 0x20;
 inline constexpr unsigned kMessageRightAligned = 0x80000;
 
 enum class ExitStatus { Normal = 0, Failure = 1 };
+
+// A program ended by a signal reports it as the shell does: 128 and the signal's number.
+inline ExitStatus EndedBy(EndingSignal signal) {
+    return static_cast<ExitStatus>(128 + static_cast<int>(signal));
+}
 
 // The answer to a question: its safe choice, or the one that goes ahead.
 enum class Answer { Decline, Proceed };
@@ -29,6 +35,8 @@ public:
     // The clock's text for a time of day (seconds since midnight) in the user's time format, with
     // hours, minutes and seconds. The format stays the same for the whole run.
     virtual QString ClockText(int second) = 0;
+    // The user's hours-and-minutes text for a time of day: a time as a person would type it.
+    virtual QString ShortClockText(int second) = 0;
 
     // The time of day that `text` means, as the clock writes it or as people type a time ("10:30",
     // "22:30", "10:30 pm", "١٠:٣٠ م"); nothing when it is no time. `clockSecond` is the time of day
@@ -65,4 +73,7 @@ public:
 
     // Ends the program at once, closing every window and running no handler.
     virtual void EndProgram(ExitStatus status) = 0;
+
+    // Says on standard error that `signal` ends the program and the reminder for `time` with it.
+    virtual void ReportDroppedReminder(EndingSignal signal, const QString& time) = 0;
 };

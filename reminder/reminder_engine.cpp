@@ -1,5 +1,12 @@
 #include "reminder/reminder_engine.h"
 
+namespace {
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr int kSnoozeSeconds = 10 * 60;
+
+}  // namespace
+
 ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
                        std::u16string_view startTime, std::optional<int> timeSecond,
                        std::optional<int> clockSecond) {
@@ -23,6 +30,10 @@ ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
 
 LocalMoment NextMomentAt(LocalMoment from, int second) {
     return {second < from.second ? from.day + 1 : from.day, second};
+}
+
+LocalMoment SnoozeEnd(LocalMoment chosenAt) {
+    return NextMomentAt(chosenAt, (chosenAt.second + kSnoozeSeconds) % kSecondsPerDay);
 }
 
 bool IsDue(std::int16_t armed, LocalMoment now, LocalMoment due) {

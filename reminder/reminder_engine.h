@@ -23,6 +23,10 @@ ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
 // falls due, measured from the moment the clock showed as it was accepted.
 LocalMoment NextMomentAt(LocalMoment from, int second);
 
+// When a reminder put off from its alert at `chosenAt` comes again: ten minutes later, on the next
+// day once that runs past midnight.
+LocalMoment SnoozeEnd(LocalMoment chosenAt);
+
 // Whether an armed reminder is due at this check: the wall clock has reached or passed its
 // moment. A check that comes late still fires; a clock set back fires nothing early.
 bool IsDue(std::int16_t armed, LocalMoment now, LocalMoment due);

@@ -26,9 +26,12 @@ const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
 // For the time box left as loaded, and for a time before the clock's.
 const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
-// For a text that reads as no time of day. The example keeps the clock's own left-to-right order
-// inside the Arabic sentence.
-const QString kTimeUnreadable = QStringLiteral("اكتب الوقت كما تعرضه الساعة، مثل \u2066%1\u2069");
+// For a text that reads as no time of day: what is read, with a time ahead as the example. The
+// example keeps the clock's own left-to-right order inside the Arabic sentence.
+const QString kTimeUnreadable = QStringLiteral(
+    "عفواً، لم أفهم هذا الوقت.\n"
+    "اكتب الساعة والدقائق، مثل \u2066%1\u2069، ولك أن تضيف الثواني،\n"
+    "أو اكتب الساعة وحدها تتبعها «ص» أو «م».");
 // A time already gone by today: tomorrow at that time, or back to the box to correct it.
 const QString kTimeGoneBy =
     QStringLiteral("الساعة \u2066%1\u2069 قد مضت اليوم.\nهل أذكّرك بموعدك غداً في هذه الساعة؟");
@@ -42,6 +45,14 @@ const QString kExitAnyway = QStringLiteral("خروج");
 // What the desktop shows to whoever logs out meanwhile.
 const QString kLogoutReason = QStringLiteral("تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر");
 constexpr int kTopEdgeTwips = 200;
+
+// The first whole half hour after a time of day (seconds since midnight): the example of a time
+// to type, still ahead when the user has typed it.
+int NextHalfHour(int second) {
+    constexpr int kHalfHour = 30 * 60;
+    constexpr int kDay = 24 * 60 * 60;
+    return (second / kHalfHour + 1) * kHalfHour % kDay;
+}
 
 }  // namespace
 
@@ -62,6 +73,7 @@ void Form1::Bind(FormWindow& window) {
     On(&tray_, &ReminderTray::showWindowRequested, &Form1::Tray_ShowWindow);
     On(&tray_, &ReminderTray::cancelRequested, &Form1::Tray_CancelReminder);
     On(&tray_, &ReminderTray::exitRequested, &Form1::Command2_Click);
+    On(&host_.Instance<Form2>(), &Form::unloaded, &Form1::Alert_Unload);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
                      [this](QSessionManager& manager) { Session_CommitData(manager); });
 
@@ -93,6 +105,7 @@ void Form1::Timer2_Timer() {
         host_.Services().Beep();
         host_.Show<Form2>();
         StopWaiting();
+        tray_.ShowAlertChoices();
     }
 }
 
@@ -114,8 +127,9 @@ void Form1::Command1_Click() {
             Text1->setFocus();
             break;
         case ArmOutcome::TimeUnreadable:
-            services.ShowMessage(kTimeUnreadable.arg(services.CurrentTimeText()), kNoticeTitle,
-                                 kNoticeFlags);
+            services.ShowMessage(kTimeUnreadable.arg(services.ShortClockText(
+                                     NextHalfHour(services.CurrentMoment().second))),
+                                 kNoticeTitle, kNoticeFlags);
             Text1->setFocus();
             break;
         case ArmOutcome::TimeGoneBy:
@@ -133,26 +147,37 @@ void Form1::Command1_Click() {
 }
 
 // The alert's strings are written here alone, so that a refused start leaves a waiting reminder as
-// it was set.
+// it was set. A time before the clock's is tomorrow's.
 void Form1::StartWaiting(int second, const QString& message) {
     Module1& module = host_.Module();
     module.AlertMessage = message.toStdU16String();
     module.AlertTitle = Text3->text().toStdU16String();
-    PlatformServices& services = host_.Services();
-    // What fires is what the box shows: the time in the clock's own text and digits. A time
-    // before the clock's is tomorrow's.
-    Text1->setText(services.ClockText(second));
+    WaitUntil(NextMomentAt(*ClockMoment, second));
+    // The time the reminder was set for, which an alert put off or late shows again.
     module.AlertDueTime = Text1->text().toStdU16String();
-    DueMoment = NextMomentAt(*ClockMoment, second);
+}
+
+void Form1::Snooze() {
+    // Closed while the alert was open, the window loads again to watch the time, and steps aside.
+    if (!IsLoaded()) {
+        Show();
+    }
+    WaitUntil(SnoozeEnd(host_.Services().CurrentMoment()));
+}
+
+void Form1::WaitUntil(LocalMoment due) {
+    PlatformServices& services = host_.Services();
+    // What fires is what the box shows: the time in the clock's own text and digits.
+    Text1->setText(services.ClockText(due.second));
+    DueMoment = due;
     Hide();
     Armed = 1;
-    tray_.Show(Text1->text(), message);
+    tray_.Show(Text1->text(), QString::fromStdU16String(host_.Module().AlertMessage));
     services.HoldLogout(kLogoutReason.arg(Text1->text()));
 }
 
 void Form1::StopWaiting() {
     Armed = 0;
-    tray_.Hide();
     host_.Services().ReleaseLogout();
 }
 
@@ -180,6 +205,14 @@ void Form1::Tray_ShowWindow() {
 void Form1::Tray_CancelReminder() {
     Show();
     StopWaiting();
+    tray_.Hide();
+}
+
+// The icon stays while the alert is open, and goes with it unless the alert was put off.
+void Form1::Alert_Unload() {
+    if (Armed != 1) {
+        tray_.Hide();
+    }
 }
 
 // The window steps aside while a reminder waits; with none, the program ends as the window goes.
@@ -201,10 +234,28 @@ void Form1::Session_CommitData(QSessionManager& manager) {
     // As Qt's own example does: a kept reminder calls the logout off in one round, an answer to
     // go lets the session manager on.
     if (UserLetsTheReminderGo()) {
+        // The desktop's hold goes with the answer: the logout waits on nothing of the program's.
+        host_.Services().ReleaseLogout();
         manager.release();
     } else {
         manager.cancel();
     }
+}
+
+void Form1::Program_Signal(EndingSignal signal) {
+    PlatformServices& services = host_.Services();
+    if (const std::optional<QString> time = WaitingTime()) {
+        // A terminal closed under the program is no reason to drop the reminder.
+        if (signal == EndingSignal::HangUp) {
+            return;
+        }
+        services.ReportDroppedReminder(signal, *time);
+    }
+    services.EndProgram(EndedBy(signal));
+}
+
+std::optional<QString> Form1::WaitingTime() const {
+    return Armed == 1 ? std::optional(tray_.Time()) : std::nullopt;
 }
 
 void Form1::BringForward(const LaunchToken& launch) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/ending_signals.h"
 #include "platform/launch_token.h"
 #include "reminder/local_moment.h"
 #include "windows/form.h"
@@ -27,6 +28,17 @@ public:
     // open, else the about window while it is open, else this one) with the launcher's token.
     void BringForward(const LaunchToken& launch);
 
+    // Told to end from outside: no question is asked. A hang-up leaves a waiting reminder waiting;
+    // any other ending signal ends the program, saying which reminder goes with it.
+    void Program_Signal(EndingSignal signal);
+
+    // The time of the reminder that waits; nothing while none does.
+    std::optional<QString> WaitingTime() const;
+
+    // Sets the reminder whose alert is open again, with its message and title, for ten minutes
+    // from now; the main window stays aside.
+    void Snooze();
+
 private:
     void Bind(FormWindow& window) override;
     void Form_Load() override;
@@ -37,12 +49,15 @@ private:
     void Command3_Click();
     void Tray_ShowWindow();
     void Tray_CancelReminder();
+    void Alert_Unload();
     Form& FrontWindow();
     void Form_CloseRequest() override;
     void Session_CommitData(QSessionManager& manager);
 
     // Arms the reminder for the next `second` of the day on the clock, and steps aside.
     void StartWaiting(int second, const QString& message);
+    // Arms the reminder that the alert's strings hold for `due`, and steps aside.
+    void WaitUntil(LocalMoment due);
     void StopWaiting();
     // Asks whether the waiting reminder may go with the program.
     bool UserLetsTheReminderGo();

@@ -50,6 +50,11 @@ void Form2::Bind(FormWindow& window) {
     AlertNotification& notification = host_.Services().Notification();
     On(&notification, &AlertNotification::showAlertRequested, &Form2::Notification_ShowAlert);
     On(&notification, &AlertNotification::stopRequested, &Form2::Notification_Stop);
+    On(&notification, &AlertNotification::snoozeRequested, &Form2::Notification_Snooze);
+    ReminderTray& tray = host_.Instance<Form1>().Tray();
+    On(&tray, &ReminderTray::showAlertRequested, &Form2::Tray_ShowAlert);
+    On(&tray, &ReminderTray::stopRequested, &Form2::Tray_Stop);
+    On(&tray, &ReminderTray::snoozeRequested, &Form2::Tray_Snooze);
 }
 
 void Form2::Form_Load() {
@@ -70,7 +75,7 @@ void Form2::Form_Load() {
         Label3->setAccessibleDescription(kDueTimeLabelDescription);
     }
     window->setAccessibleDescription(description);
-    host_.Services().Notification().Show(window->windowTitle(), Text1->toPlainText());
+    host_.Services().Notification().Show(window->windowTitle(), description);
     // Once it is on screen.
     QTimer::singleShot(0, window, [window] { AnnounceAlert(*window); });
 }
@@ -126,9 +131,32 @@ void Form2::Notification_Stop() {
     SendAway();
 }
 
+void Form2::Notification_Snooze() {
+    PutOff();
+}
+
+// The tray offers the notification's choices to a user whose desktop shows no notification.
+void Form2::Tray_ShowAlert() {
+    Show();
+}
+
+void Form2::Tray_Stop() {
+    SendAway();
+}
+
+void Form2::Tray_Snooze() {
+    PutOff();
+}
+
 void Form2::SendAway() {
     Unload();
     host_.Show<Form1>();
+}
+
+// Set again before the alert goes, so that the tray keeps its icon.
+void Form2::PutOff() {
+    host_.Instance<Form1>().Snooze();
+    Unload();
 }
 
 void Form2::StartFirstMoment() {

@@ -40,7 +40,13 @@ private:
     void Form_BroughtForward();
     void Notification_ShowAlert();
     void Notification_Stop();
+    void Notification_Snooze();
+    void Tray_ShowAlert();
+    void Tray_Stop();
+    void Tray_Snooze();
     void SendAway();
+    // The alert goes, the main window staying aside, and the reminder waits again.
+    void PutOff();
     void StartFirstMoment();
     bool InFirstMoment() const;
 

@@ -5,8 +5,10 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <array>
 
 #include "assets/asset_loaders.h"
+#include "platform/alert_notification.h"
 
 namespace {
 
@@ -36,6 +38,23 @@ public:
     }
 };
 
+struct MenuEntry {
+    QString text;
+    void (ReminderTray::*request)();
+};
+using MenuDesign = std::array<MenuEntry, 3>;
+
+const MenuDesign kWaitingEntries{{
+    {QStringLiteral("إظهار النافذة"), &ReminderTray::showWindowRequested},
+    {QStringLiteral("إلغاء التذكير"), &ReminderTray::cancelRequested},
+    {QStringLiteral("خروج"), &ReminderTray::exitRequested},
+}};
+const MenuDesign kAlertEntries{{
+    {AlertChoice::ShowAlert, &ReminderTray::showAlertRequested},
+    {AlertChoice::Stop, &ReminderTray::stopRequested},
+    {AlertChoice::Snooze, &ReminderTray::snoozeRequested},
+}};
+
 }  // namespace
 
 ReminderTray::ReminderTray() {
@@ -43,12 +62,16 @@ ReminderTray::ReminderTray() {
     auto* style = new MenuInItsOwnDirection;
     style->setParent(&menu_);
     menu_.setStyle(style);
-    connect(menu_.addAction(QStringLiteral("إظهار النافذة")), &QAction::triggered, this,
-            &ReminderTray::showWindowRequested);
-    connect(menu_.addAction(QStringLiteral("إلغاء التذكير")), &QAction::triggered, this,
-            &ReminderTray::cancelRequested);
-    connect(menu_.addAction(QStringLiteral("خروج")), &QAction::triggered, this,
-            &ReminderTray::exitRequested);
+    const auto addEntries = [this](const MenuDesign& design, QList<QAction*>& entries) {
+        for (const MenuEntry& entry : design) {
+            QAction* action = menu_.addAction(entry.text);
+            connect(action, &QAction::triggered, this, entry.request);
+            entries.append(action);
+        }
+    };
+    addEntries(kWaitingEntries, waitingEntries_);
+    addEntries(kAlertEntries, alertEntries_);
+    OfferAlertChoices(false);
 }
 
 ReminderTray::~ReminderTray() = default;
@@ -61,7 +84,12 @@ void ReminderTray::MakeIcon() {
     icon_->setContextMenu(&menu_);
     connect(icon_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger) {
+                if (reason != QSystemTrayIcon::Trigger) {
+                    return;
+                }
+                if (alerting_) {
+                    emit showAlertRequested();
+                } else {
                     emit showWindowRequested();
                 }
             });
@@ -72,6 +100,7 @@ void ReminderTray::Show(const QString& time, const QString& message) {
         MakeIcon();
     }
     time_ = time;
+    OfferAlertChoices(false);
     icon_->setToolTip(time + u'\n' + FirstLine(message));
     shown_ = true;
     // Shown on X even with no tray yet: Qt docks a visible icon in whatever tray starts later.
@@ -79,8 +108,27 @@ void ReminderTray::Show(const QString& time, const QString& message) {
                       QSystemTrayIcon::isSystemTrayAvailable());
 }
 
+void ReminderTray::ShowAlertChoices() {
+    OfferAlertChoices(true);
+}
+
+void ReminderTray::OfferAlertChoices(bool offered) {
+    // A menu open as the choices change would change under the pointer: it closes instead.
+    if (offered != alerting_) {
+        menu_.hide();
+    }
+    alerting_ = offered;
+    for (QAction* entry : waitingEntries_) {
+        entry->setVisible(!offered);
+    }
+    for (QAction* entry : alertEntries_) {
+        entry->setVisible(offered);
+    }
+}
+
 void ReminderTray::Hide() {
     shown_ = false;
+    OfferAlertChoices(false);
     if (icon_) {
         icon_->hide();
     }

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTime>
+#include <array>
 
 #include "platform/clock_format.h"
 #include "reminder/reminder_engine.h"
@@ -203,6 +204,54 @@ void ClockFormatTest::read_data() {
     QTest::newRow("fa_IR: own morning word in three")
         << "fa_IR" << evening << "۱۰:۳۰ قبل از ظهر" << tenThirty;
 
+    // What people type, read alike in each locale at 9 in the morning: an hour alone with its day
+    // period, a dot between the numbers, "Uhr", and a leading zero that writes a 24-hour time
+    // even where the clock counts twelve. "-": no time.
+    const std::array<const char*, 6> locales{"C", "de_DE", "fa_IR", "en_US", "ar_EG", "ar_SA"};
+    struct Typed {
+        const char16_t* text;
+        std::array<const char*, 6> expected;  // in the order of `locales`
+    };
+    const std::array<Typed, 25> typed{{
+        // text             C           de_DE       fa_IR       en_US       ar_EG       ar_SA
+        {u"10 pm", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"10pm", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"10 P.M.", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"10 م", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"١٠ مساءً", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"م ١٠", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"8 am", {"08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00"}},
+        {u"١٢ ص", {"00:00:00", "00:00:00", "00:00:00", "00:00:00", "00:00:00", "00:00:00"}},
+        {u"10", {"-", "-", "-", "-", "-", "-"}},
+        {u"١٠", {"-", "-", "-", "-", "-", "-"}},
+        {u"13 pm", {"-", "-", "-", "-", "-", "-"}},
+        {u"0 am", {"-", "-", "-", "-", "-", "-"}},
+        {u"10.30", {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
+        {u"٨.٣٠", {"08:30:00", "08:30:00", "08:30:00", "20:30:00", "20:30:00", "20:30:00"}},
+        {u"10.30.15", {"10:30:15", "10:30:15", "10:30:15", "10:30:15", "10:30:15", "10:30:15"}},
+        {u"10.30 pm", {"22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00"}},
+        {u"10:30.15", {"-", "-", "-", "-", "-", "-"}},
+        {u"10.30 Uhr", {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
+        {u"8.30 Uhr", {"08:30:00", "08:30:00", "08:30:00", "08:30:00", "08:30:00", "08:30:00"}},
+        {u"22.30 Uhr", {"22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00"}},
+        {u"10 Uhr", {"10:00:00", "10:00:00", "10:00:00", "10:00:00", "10:00:00", "10:00:00"}},
+        {u"10 pm Uhr", {"-", "-", "-", "-", "-", "-"}},
+        {u"07:05", {"07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00"}},
+        {u"٠٧:٠٥", {"07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00"}},
+        {u"7:05", {"07:05:00", "07:05:00", "07:05:00", "19:05:00", "19:05:00", "19:05:00"}},
+    }};
+    for (const Typed& row : typed) {
+        for (std::size_t i = 0; i < locales.size(); ++i) {
+            const QString text = QString::fromUtf16(row.text);
+            QTest::addRow("%s at 9 AM: %s", locales[i], qPrintable(text))
+                << locales[i] << morning << text
+                << QTime::fromString(QString::fromLatin1(row.expected[i]), u"HH:mm:ss");
+        }
+    }
+    QTest::newRow("gu: 07:05 is the clock's own 12-hour writing")
+        << "gu" << morning << "07:05" << QTime(19, 5);
+    QTest::newRow("gu: 7:05 too") << "gu" << morning << "7:05" << QTime(19, 5);
+
     // Korean writes hours, minutes and seconds as words, and the day period first.
     QTest::newRow("ko_KR: as the clock writes it")
         << "ko_KR" << morning << "오후 9시 30분 0초" << half;
@@ -243,7 +292,8 @@ void ClockFormatTest::everyLocaleWritesAClockThatReadsBack_data() {
 
 // Whatever the user's locale, the clock shows hours, minutes and seconds with nothing left of the
 // time zone, and reads back what it shows and the locale's hours-and-minutes text, whichever of the
-// digit sets they are typed in; as do a 24-hour time and one with the locale's own AM or PM.
+// digit sets they are typed in; as do a 24-hour time with a colon or a dot, one with the locale's
+// own AM or PM, and an hour alone with it.
 void ClockFormatTest::everyLocaleWritesAClockThatReadsBack() {
     QFETCH(QLocale, locale);
 
@@ -284,6 +334,13 @@ void ClockFormatTest::everyLocaleWritesAClockThatReadsBack() {
                                        .arg(time.minute(), 2, 10, QChar(u'0'))
                                        .arg(period);
         QCOMPARE(clock.Read(withPeriod, std::nullopt), std::optional(Second(minute)));
+        const QString dotted =
+            QStringLiteral("%1.%2").arg(time.hour()).arg(time.minute(), 2, 10, QChar(u'0'));
+        QCOMPARE(clock.Read(dotted, Second(minute)), std::optional(Second(minute)));
+        const QString hourWithPeriod =
+            QStringLiteral("%1 %2").arg((time.hour() + 11) % 12 + 1).arg(period);
+        QCOMPARE(clock.Read(hourWithPeriod, std::nullopt),
+                 std::optional(Second(QTime(time.hour(), 0))));
     }
 }
 
@@ -329,6 +386,11 @@ void ClockFormatTest::armingByTimeOfDay_data() {
     QTest::newRow("en_US: 10:30 AM at 9 PM is gone by")
         << "en_US" << QTime(21, 0, 0) << eight << "10:30 AM" << goneBy;
     QTest::newRow("en_US: 13:00 PM") << "en_US" << morning << eight << "13:00 PM" << unreadable;
+    QTest::newRow("en_US: 07:05 at 9 AM is the morning gone by")
+        << "en_US" << QTime(9, 0, 0) << eight << "07:05" << goneBy;
+    QTest::newRow("en_US: 7:05 at 9 AM is this evening")
+        << "en_US" << QTime(9, 0, 0) << eight << "7:05" << accepted;
+    QTest::newRow("en_US: 10pm") << "en_US" << QTime(9, 0, 0) << eight << "10pm" << accepted;
 
     QTest::newRow("ar_EG: 10 AM after 9 AM")
         << "ar_EG" << morning << eight << "١٠:٠٠:٠٠ ص" << accepted;
@@ -346,6 +408,9 @@ void ClockFormatTest::armingByTimeOfDay_data() {
         << "ar_EG" << QTime(21, 0, 0) << eight << "10:30 صباحاً" << goneBy;
     QTest::newRow("ar_EG: the start time")
         << "ar_EG" << morning << morning << "٩:٢٩:٣٥ ص" << rejected;
+    QTest::newRow("ar_SA: ٠٧:٠٥ at 9 AM is the morning gone by")
+        << "ar_SA" << QTime(9, 0, 0) << eight << "٠٧:٠٥" << goneBy;
+    QTest::newRow("ar_SA: ١٠ مساءً") << "ar_SA" << QTime(9, 0, 0) << eight << "١٠ مساءً" << accepted;
 
     QTest::newRow("de_DE: later") << "de_DE" << evening << eight << "21:30:00" << accepted;
     QTest::newRow("de_DE: equal") << "de_DE" << evening << eight << "21:29:45" << accepted;

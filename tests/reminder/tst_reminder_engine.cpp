@@ -29,6 +29,8 @@ private slots:
     void checkArming();
     void nextMomentAt_data();
     void nextMomentAt();
+    void snoozeEnd_data();
+    void snoozeEnd();
     void isDue_data();
     void isDue();
     void acceptedClockTimeIsDueAtOnce();
@@ -116,6 +118,26 @@ void ReminderEngineTest::nextMomentAt() {
     QFETCH(int, expectedDayOffset);
 
     QCOMPARE(NextMomentAt(At(0, from), *Second(time)), At(expectedDayOffset, time));
+}
+
+void ReminderEngineTest::snoozeEnd_data() {
+    QTest::addColumn<QTime>("chosenAt");
+    QTest::addColumn<int>("expectedDayOffset");
+    QTest::addColumn<QTime>("expected");
+
+    QTest::newRow("ten minutes later") << QTime(9, 0, 0) << 0 << QTime(9, 10, 0);
+    QTest::newRow("to the second") << QTime(9, 59, 55) << 0 << QTime(10, 9, 55);
+    QTest::newRow("the last second of the day") << QTime(23, 49, 59) << 0 << QTime(23, 59, 59);
+    QTest::newRow("midnight: the next day") << QTime(23, 50, 0) << 1 << QTime(0, 0, 0);
+    QTest::newRow("past midnight") << QTime(23, 55, 0) << 1 << QTime(0, 5, 0);
+}
+
+void ReminderEngineTest::snoozeEnd() {
+    QFETCH(QTime, chosenAt);
+    QFETCH(int, expectedDayOffset);
+    QFETCH(QTime, expected);
+
+    QCOMPARE(SnoozeEnd(At(0, chosenAt)), At(expectedDayOffset, expected));
 }
 
 void ReminderEngineTest::isDue_data() {

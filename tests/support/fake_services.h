@@ -67,6 +67,12 @@ public:
     std::vector<Command> commands;
     int beeps = 0;
     std::optional<ExitStatus> ended;
+    struct DroppedReminder {
+        EndingSignal signal;
+        QString time;
+    };
+    // What the program said on standard error of a reminder dropped by a signal.
+    std::vector<DroppedReminder> droppedReminders;
     FakeNotification notification;
 
     // Sets the wall clock from "DAY HH:mm:ss", DAY counting from the first day.
@@ -84,6 +90,7 @@ public:
         return {day, wallClock.msecsSinceStartOfDay() / 1000};
     }
     QString ClockText(int second) override { return format_.Text(second); }
+    QString ShortClockText(int second) override { return format_.ShortText(second); }
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override {
         return format_.Read(text, clockSecond);
     }
@@ -103,6 +110,9 @@ public:
         commands.push_back({commandLine, windowStyle});
     }
     void EndProgram(ExitStatus status) override { ended = status; }
+    void ReportDroppedReminder(EndingSignal signal, const QString& time) override {
+        droppedReminders.push_back({signal, time});
+    }
 
 private:
     ClockFormat format_;

@@ -11,7 +11,6 @@ start_x_server
 start_session_bus
 start_openbox
 
-shown() { [[ "$(dunstctl count displayed)" == "$1" ]]; }
 active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
 
 # The context menu's chooser picks the stop action, as the user would in dunst's menu.
@@ -20,13 +19,7 @@ cat >"$work/choose-stop" <<'EOT'
 grep -m1 'إيقاف'
 EOT
 chmod +x "$work/choose-stop"
-cat >"$work/dunstrc" <<EOT
-[global]
-    dmenu = $work/choose-stop
-EOT
-dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
-await_success 10 bus_name_held org.freedesktop.Notifications || fail "dunst did not start: $(cat "$work/dunst.log")"
-stdbuf -oL dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$work/calls.log" 2>&1 &
+start_dunst "$work/choose-stop"
 
 start_program_before_due
 
@@ -40,8 +33,9 @@ fire() { # fire DUE MESSAGE: arms a reminder for DUE and prints the alert once i
 
 # Latin letters: xdotool types them reliably, where it may drop letters of a layout it remaps.
 alert=$(fire "$due" "dentist")
-await_success 5 shown 1 || fail "no notification on dunst"
-await_success 5 grep -q 'string "dentist"' "$work/calls.log" || fail "the notification lacks the message: $(cat "$work/calls.log")"
+await_success 5 notifications_shown 1 || fail "no notification on dunst"
+# An alert a second late also tells the time it was due, on a line of its own.
+await_success 5 grep -q 'string "dentist' "$work/calls.log" || fail "the notification lacks the message: $(cat "$work/calls.log")"
 grep -A1 'string "urgency"' "$work/calls.log" | grep -q 'byte 2' || fail "the notification is not critical"
 grep -A1 'string "desktop-entry"' "$work/calls.log" | grep -q 'string "org.example.tadhkir"' ||
     fail "the notification names no desktop entry"
@@ -56,17 +50,17 @@ await_success 5 active_is "$alert" || fail "the default action did not bring the
 step "the default action brought the alert forward"
 dismiss_alert "$alert" || fail "the alert stayed after a click"
 main=$(await_window "$main_title" 5) || fail "the main window did not come back"
-await_success 5 shown 0 || fail "the notification stayed after the alert went"
+await_success 5 notifications_shown 0 || fail "the notification stayed after the alert went"
 grep -q 'member=CloseNotification' "$work/calls.log" || fail "the program did not withdraw it"
 step "clicked away, the alert took its notification with it"
 
 # A second reminder, a minute later; stopped from dunst's menu.
 alert=$(fire $((due + 60)) "medicine")
-await_success 5 shown 1 || fail "no notification for the second alert"
+await_success 5 notifications_shown 1 || fail "no notification for the second alert"
 dunstctl context
 await_gone "$alert_title" 5 || fail "«إيقاف» did not send the alert away"
 await_window "$main_title" 5 >/dev/null || fail "the main window did not come back"
-await_success 5 shown 0 || fail "the notification stayed after «إيقاف»"
+await_success 5 notifications_shown 0 || fail "the notification stayed after «إيقاف»"
 step "«إيقاف» sent the alert away as a click does"
 
 click "$main" 48 296

@@ -23,6 +23,11 @@ echo "PASS: desktop entry"
 validate '^I: [^ ]+: unknown-tag developer$' '^[EWI]: ' \
     appstreamcli validate --strict --no-net --pedantic "$2"
 echo "PASS: AppStream metadata"
+# The makers' name, for the software centres of AppStream 1.0 and for Debian 12's.
+for tag in '<developer id="[^"]+">' '<developer_name>'; do
+    grep -A1 -E "^ *$tag" "$2" | grep -q 'The Tadhkir developers' || { echo "FAIL: no $tag with the makers' name" >&2; exit 1; }
+done
+echo "PASS: the makers named in <developer> and <developer_name>"
 # Software centres show the summary on one line: AppStream's guidelines ask about 35 characters,
 # which Debian 12's validator does not yet measure.
 summary=$(sed -n 's:^ *<summary>\(.*\)</summary>$:\1:p' "$2")

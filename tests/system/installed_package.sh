@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian package that debian_package.sh built on this machine and starts the
-# installed program once in a real X server. Needs root, or sudo without a password; skipped
-# otherwise.
+# Installs the Debian package that debian_package.sh built on this machine, and runs the package's
+# own tests (debian/tests) with autopkgtest on this machine, as its testbed: the installed program
+# starts in a real X server. Needs root, or sudo without a password; skipped otherwise.
 #   installed_package.sh PACKAGE_DIR APPLICATION_ID
 set -euo pipefail
 package=$(realpath "$(ls "$1"/tadhkir_*.deb)")
+source_package=$(realpath "$(ls "$1"/tadhkir_*.dsc)")
 app_id=$2
 source "$(dirname "$0")/x_session.sh"
 
@@ -15,10 +16,14 @@ if ((EUID != 0)); then
 fi
 
 dpkg-deb --info "$package" | grep -E '^ (Depends|Recommends):'
-# Where only a Wayland display exists, the program needs Qt's Wayland plugin.
-dpkg-deb --field "$package" Depends | grep -qw qt6-wayland || fail "the package does not depend on qt6-wayland"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >"$work/apt.log" 2>&1 ||
-    fail "the package did not install: $(cat "$work/apt.log")"
+# Where only a Wayland display exists, the program needs Qt's Wayland plugin; X11 desktops do not.
+dpkg-deb --field "$package" Recommends | grep -qw qt6-wayland || fail "the package does not recommend qt6-wayland"
+! dpkg-deb --field "$package" Depends | grep -qw qt6-wayland || fail "the package depends on qt6-wayland"
+# Other installations on this machine hold the package lock for a while: wait for it.
+echo 'DPkg::Lock::Timeout "600";' >"$work/apt.conf"
+export APT_CONFIG=$work/apt.conf
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive APT_CONFIG="$APT_CONFIG" apt-get install -y -qq "$package" \
+    >"$work/apt.log" 2>&1 || fail "the package did not install: $(cat "$work/apt.log")"
 step "package installed"
 
 for file in /usr/bin/tadhkir /usr/share/man/man1/tadhkir.1.gz /usr/share/applications/$app_id.desktop \
@@ -29,12 +34,10 @@ done
 man -l /usr/share/man/man1/tadhkir.1.gz | grep -qw "$app_id" || fail "the manual page does not name $app_id"
 step "program, manual page, desktop entry, metadata, icon and copyright installed"
 
-start_x_server
-/usr/bin/tadhkir >"$work/program.log" 2>&1 &
-program_pid=$!
-main=$(await_window "$main_title" 20) || fail "the installed program showed no window"
-step "installed program started"
-click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the installed program did not exit"
-wait "$program_pid" || fail "the installed program exited with status $?"
-step "installed program exited"
+# The package's tests, on this machine as their testbed ("null"): autopkgtest installs what they
+# depend on and runs them from the unpacked source package.
+"${as_root[@]}" env APT_CONFIG="$APT_CONFIG" autopkgtest --output-dir "$work/autopkgtest" \
+    "$package" "$source_package" -- null >"$work/autopkgtest.log" 2>&1 ||
+    fail "autopkgtest failed the package's tests"
+cat "$work/autopkgtest/summary"
+step "the package's own tests pass under autopkgtest"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The tray icon in a real XEmbed tray (trayer): it comes when a reminder is accepted, a click on
 # it brings the main window back while the reminder waits, its menu cancels the reminder, and it
-# goes when the reminder fires.
+# stays while the reminder's alert is open and goes with it.
 #   tray_icon.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
@@ -9,27 +9,7 @@ source "$(dirname "$0")/x_session.sh"
 start_x_server
 start_session_bus
 
-trayer --edge top --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
-xdotool search --sync --limit 1 --onlyvisible --class '^trayer$' >/dev/null ||
-    fail "trayer did not start: $(cat "$work/trayer.log")"
-
-await_no_icon() { # await_no_icon SECONDS
-    for _ in $(seq $(($1 * 10))); do
-        [[ -z "$(other_windows)" ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-await_menu() { # await_menu ICON SECONDS; prints the menu's window
-    local id
-    for _ in $(seq $(($2 * 10))); do
-        id=$(other_windows | grep -vx "$1" | head -n1)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+start_trayer
 
 start_program_before_due
 [[ -z "$(other_windows)" ]] || fail "an icon with nothing waiting"
@@ -64,9 +44,10 @@ step "a click on the icon brought the main window back, the reminder waiting"
 
 set_clock $((due - 1))
 alert=$(await_alert "$due" $((due + 10)))
-await_no_icon 5 || fail "the icon stayed after the alert"
-step "the icon went when the reminder fired"
+[[ "$(other_windows)" == "$icon" ]] || fail "the icon went while the alert is open"
 dismiss_alert "$alert" || fail "the alert stayed after a click"
+await_no_icon 5 || fail "the icon stayed after the alert"
+step "the icon stayed while the alert was open and went with it"
 
 click "$main" 48 296
 await_exit "$program_pid" 5 || fail "the program is still running after exit"

@@ -3,7 +3,7 @@
 
 work=$(mktemp -d)
 tests_dir=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
 
 # A runtime folder of its own, as a desktop session has one: the accessibility bus puts its socket
 # there, and Qt its files, apart from those of the tests beside it.
@@ -253,4 +253,46 @@ await_icon() { # await_icon SECONDS; prints the icon's window, the only other on
         sleep 0.1
     done
     return 1
+}
+
+await_no_icon() { # await_no_icon SECONDS
+    for _ in $(seq $(($1 * 10))); do
+        [[ -z "$(other_windows)" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+await_menu() { # await_menu ICON SECONDS; prints the menu's window
+    local id
+    for _ in $(seq $(($2 * 10))); do
+        id=$(other_windows | grep -vx "$1" | head -n1)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# An XEmbed tray, trayer, at the top right of the screen; it takes icons once this returns.
+start_trayer() {
+    trayer --edge top --align right --widthtype request --height 24 >"$work/trayer.log" 2>&1 &
+    xdotool search --sync --limit 1 --onlyvisible --class '^trayer$' >/dev/null ||
+        fail "trayer did not start: $(cat "$work/trayer.log")"
+}
+
+# A notification server, dunst, whose context menu (`dunstctl context`) takes its choice from the
+# program CHOOSER, as from dmenu: the entries on its input, the choice on its output. The calls to
+# it go to $work/calls.log.
+start_dunst() { # start_dunst CHOOSER
+    cat >"$work/dunstrc" <<EOT
+[global]
+    dmenu = $1
+EOT
+    dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1 &
+    await_success 10 bus_name_held org.freedesktop.Notifications || fail "dunst did not start: $(cat "$work/dunst.log")"
+    stdbuf -oL dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$work/calls.log" 2>&1 &
+}
+
+notifications_shown() { # notifications_shown COUNT: whether dunst shows COUNT notifications
+    [[ "$(dunstctl count displayed)" == "$1" ]]
 }

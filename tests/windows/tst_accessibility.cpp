@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QMenu>
 
 #include "assets/maker_address.h"
 #include "toolkit/link_label.h"
@@ -42,6 +43,7 @@ private slots:
     void clockSaysItsTime();
     void labelsNameTheirBoxes();
     void alertIsAnAlert();
+    void trayMenuNamesTheAlertsChoices();
     void linkIsALink();
 };
 
@@ -213,6 +215,26 @@ void AccessibilityTest::alertIsAnAlert() {
 
     auto* time = program.Alert<QLabel>("Label3");
     QCOMPARE(Said(time, QAccessible::Name), QStringLiteral("09:00:01"));
+}
+
+// While the alert is open, the tray's menu reads out the alert's choices, and no other entry.
+void AccessibilityTest::trayMenuNamesTheAlertsChoices() {
+    ProgramUnderTest program;
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QMenu& menu = program.host.Instance<Form1>().Tray().Menu();
+    menu.popup(QPoint(200, 200));
+    QAccessibleInterface* iface = Interface(&menu);
+    QVERIFY(iface);
+    QStringList said;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* entry = iface->child(i);
+        if (entry->role() == QAccessible::MenuItem && !entry->state().invisible) {
+            said << entry->text(QAccessible::Name);
+        }
+    }
+    menu.hide();
+    QCOMPARE(said, QStringList({QStringLiteral("إظهار التنبيه"), QStringLiteral("إيقاف"),
+                                QStringLiteral("ذكّرني بعد عشر دقائق")}));
 }
 
 void AccessibilityTest::linkIsALink() {

@@ -334,9 +334,7 @@ void AlertWindowTest::notificationBringsTheAlertForward() {
     FormWindow* alert = program.Window<Form2>();
     QVERIFY(QTest::qWaitForWindowActive(alert));
     QWidget elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QVERIFY(TakeFocus(elsewhere));
 
     emit program.services.notification.showAlertRequested();
     QVERIFY(QTest::qWaitForWindowActive(alert));

@@ -10,9 +10,16 @@ constexpr unsigned kFlags = 0x80030;
 const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
 const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
-// Names the form to type, with the clock's text isolated left to right as the example.
-const QString kTimeUnreadable =
-    QStringLiteral("اكتب الوقت كما تعرضه الساعة، مثل \u206609:00:00\u2069");
+// Says what is read, with a time to type isolated left to right as the example.
+QString TimeUnreadable(const QString& example) {
+    return QStringLiteral(
+               "عفواً، لم أفهم هذا الوقت.\n"
+               "اكتب الساعة والدقائق، مثل \u2066%1\u2069، ولك أن تضيف الثواني،\n"
+               "أو اكتب الساعة وحدها تتبعها «ص» أو «م».")
+        .arg(example);
+}
+// At the fake clock's 09:00:00, the next whole half hour.
+const QString kTimeUnreadable = TimeUnreadable(QStringLiteral("09:30"));
 
 // Sets the fake wall clock from "DAY HH:mm:ss", DAY counting from the fake's first day.
 
@@ -31,6 +38,8 @@ private slots:
     void clockKeepsRunning();
     void rejectsStart_data();
     void rejectsStart();
+    void unreadableTimeGetsAnExampleAhead_data();
+    void unreadableTimeGetsAnExampleAhead();
     void reminderFromStartToClickAway();
     void acceptedTimeTakesTheClocksText_data();
     void acceptedTimeTakesTheClocksText();
@@ -177,6 +186,58 @@ void MainWindowTest::rejectsStart() {
         QCOMPARE(program.TimeBox()->text(), time);
     }
     QCOMPARE(program.MessageBox()->toPlainText(), message);
+}
+
+void MainWindowTest::unreadableTimeGetsAnExampleAhead_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("example");
+
+    QTest::newRow("C at 09:10") << "C"
+                                << "09:10:00"
+                                << "09:30";
+    QTest::newRow("C on the half hour: the next one") << "C"
+                                                      << "09:30:00"
+                                                      << "10:00";
+    QTest::newRow("C a second before the hour") << "C"
+                                                << "09:59:59"
+                                                << "10:00";
+    QTest::newRow("C late at night: midnight") << "C"
+                                               << "23:45:00"
+                                               << "00:00";
+    QTest::newRow("en_US at 09:10") << "en_US"
+                                    << "09:10:00"
+                                    << "9:30 AM";
+    QTest::newRow("ar_EG at 09:10, its own digits") << "ar_EG"
+                                                    << "09:10:00"
+                                                    << "٩:٣٠ ص";
+    QTest::newRow("ar_SA in the evening") << "ar_SA"
+                                          << "21:40:10"
+                                          << "١٠:٠٠ م";
+    QTest::newRow("fa_IR at 09:10, its own digits") << "fa_IR"
+                                                    << "09:10:00"
+                                                    << "۹:۳۰";
+    QTest::newRow("de_DE at 09:10") << "de_DE"
+                                    << "09:10:00"
+                                    << "09:30";
+}
+
+// A text that is no time is answered with a time of the clock's own writing, without seconds,
+// that is still ahead once typed; typed, it is taken.
+void MainWindowTest::unreadableTimeGetsAnExampleAhead() {
+    QFETCH(QString, locale);
+    QFETCH(QString, clock);
+    QFETCH(QString, example);
+
+    ProgramUnderTest program{QLocale(locale)};
+    program.services.clockText = clock;
+    QVERIFY(program.Arm(QStringLiteral("بعد الظهر"), QStringLiteral("موعد")));
+    QCOMPARE(program.services.messages.size(), 1u);
+    QCOMPARE(program.services.messages.front().text, TimeUnreadable(example));
+
+    QVERIFY(program.Arm(example, QStringLiteral("موعد")));
+    QCOMPARE(program.services.messages.size(), 1u);
+    QCOMPARE(program.services.questions.size(), example == u"00:00" ? 1u : 0u);
 }
 
 void MainWindowTest::reminderFromStartToClickAway() {

@@ -10,21 +10,32 @@ namespace {
 
 enum class Entry { ShowWindow = 0, Cancel = 1, Exit = 2 };
 
+// What the user does while the alert is open.
+enum class WhileAlerting { ClickIcon, Stop, Snooze, ClickAlert };
+
+const QStringList kWaitingEntries{QStringLiteral("إظهار النافذة"), QStringLiteral("إلغاء التذكير"),
+                                  QStringLiteral("خروج")};
+const QStringList kAlertEntries{QStringLiteral("إظهار التنبيه"), QStringLiteral("إيقاف"),
+                                QStringLiteral("ذكّرني بعد عشر دقائق")};
+
 }  // namespace
 
 class ReminderTrayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void comesWithTheReminderAndGoesWhenItFires();
+    void comesWithTheReminderAndGoesWithItsAlert();
     void rejectedStartShowsNoIcon();
     void menuReadsRightToLeft();
+    void menuEntriesStandFlushRight_data();
     void menuEntriesStandFlushRight();
     void clickBringsTheWindowBackWhileTheReminderWaits();
     void refusedStartKeepsTheWaitingReminder();
     void menuEntries_data();
     void menuEntries();
     void exitEntryEndsTheProgram();
+    void alertsChoices_data();
+    void alertsChoices();
 };
 
 namespace {
@@ -37,9 +48,33 @@ QSystemTrayIcon& TrayIcon(ProgramUnderTest& program) {
     return *Tray(program).Icon();
 }
 
+// The entries the menu offers now.
+QList<QAction*> VisibleEntries(QMenu& menu) {
+    QList<QAction*> entries = menu.actions();
+    entries.removeIf([](const QAction* action) { return !action->isVisible(); });
+    return entries;
+}
+QStringList VisibleTexts(QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : VisibleEntries(menu)) {
+        texts << action->text();
+    }
+    return texts;
+}
+// Chooses the entry with `text` in the menu as it is now; false if it offers none.
+[[nodiscard]] bool Choose(ProgramUnderTest& program, const QString& text) {
+    for (QAction* action : VisibleEntries(Tray(program).Menu())) {
+        if (action->text() == text) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-void ReminderTrayTest::comesWithTheReminderAndGoesWhenItFires() {
+void ReminderTrayTest::comesWithTheReminderAndGoesWithItsAlert() {
     ProgramUnderTest program;
     ReminderTray& tray = Tray(program);
     QVERIFY(!tray.IsShown());
@@ -56,6 +91,11 @@ void ReminderTrayTest::comesWithTheReminderAndGoesWhenItFires() {
 
     program.services.clockText = QStringLiteral("09:00:05");
     QTRY_VERIFY(program.AlertLoaded());
+    QVERIFY(tray.IsShown());
+    QCOMPARE(VisibleTexts(tray.Menu()), kAlertEntries);
+    PassAlertsFirstMoment(program);
+    QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
+    QVERIFY(!program.AlertLoaded());
     QVERIFY(!tray.IsShown());
 }
 
@@ -70,24 +110,31 @@ void ReminderTrayTest::menuReadsRightToLeft() {
     ProgramUnderTest program;
     QMenu* menu = &Tray(program).Menu();
     QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
-    QStringList entries;
-    for (const QAction* action : menu->actions()) {
-        entries << action->text();
-    }
-    QCOMPARE(entries, QStringList({QStringLiteral("إظهار النافذة"), QStringLiteral("إلغاء التذكير"),
-                                   QStringLiteral("خروج")}));
+    QCOMPARE(VisibleTexts(*menu), kWaitingEntries);
+}
+
+void ReminderTrayTest::menuEntriesStandFlushRight_data() {
+    QTest::addColumn<bool>("alerting");
+    QTest::newRow("the waiting reminder's entries") << false;
+    QTest::newRow("the alert's entries") << true;
 }
 
 // Each entry's text ends at the same distance from the menu's right edge, the short one too.
 void ReminderTrayTest::menuEntriesStandFlushRight() {
+    QFETCH(bool, alerting);
+
     ProgramUnderTest program;
+    if (alerting) {
+        Tray(program).ShowAlertChoices();
+    }
     QMenu* menu = &Tray(program).Menu();
+    QCOMPARE(VisibleTexts(*menu), alerting ? kAlertEntries : kWaitingEntries);
     menu->popup(QPoint(200, 200));
     const QImage picture = menu->grab().toImage();
     menu->hide();
 
     QList<int> rightEdges;
-    for (QAction* action : menu->actions()) {
+    for (QAction* action : VisibleEntries(*menu)) {
         // Inside the menu's frame, which the entries reach.
         const QRect entry = menu->actionGeometry(action).adjusted(2, 2, -2, -2);
         const QRgb background = picture.pixel(entry.topLeft());
@@ -127,7 +174,7 @@ void ReminderTrayTest::clickBringsTheWindowBackWhileTheReminderWaits() {
     program.services.clockText = QStringLiteral("09:00:07");
     QTRY_VERIFY(program.AlertLoaded());
     QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("موعد آخر"));
-    QVERIFY(!Tray(program).IsShown());
+    QCOMPARE(VisibleTexts(Tray(program).Menu()), kAlertEntries);
 }
 
 // Brought back from the tray, the window takes a new reminder that is refused: the one that waits
@@ -186,6 +233,67 @@ void ReminderTrayTest::exitEntryEndsTheProgram() {
     TrayIcon(program).contextMenu()->actions().at(static_cast<int>(Entry::Exit))->trigger();
     QCOMPARE(program.services.questions.size(), 1u);
     QCOMPARE(program.services.ended, std::optional(ExitStatus::Normal));
+}
+
+void ReminderTrayTest::alertsChoices_data() {
+    QTest::addColumn<WhileAlerting>("choice");
+    QTest::addColumn<bool>("alertStays");
+    QTest::addColumn<bool>("mainComesBack");
+    QTest::addColumn<bool>("iconStays");
+
+    QTest::newRow("a click on the icon brings the alert forward")
+        << WhileAlerting::ClickIcon << true << false << true;
+    QTest::newRow("stop: the alert goes as a click sends it away")
+        << WhileAlerting::Stop << false << true << false;
+    QTest::newRow("put off: the alert goes, the reminder waits again")
+        << WhileAlerting::Snooze << false << false << true;
+    QTest::newRow("the alert clicked away takes the icon with it")
+        << WhileAlerting::ClickAlert << false << true << false;
+}
+
+// While the alert is open the icon stays, for a user who does not see the alert nor has a
+// notification: its click and menu offer the alert's choices, and it goes with the alert unless
+// the reminder was put off.
+void ReminderTrayTest::alertsChoices() {
+    QFETCH(WhileAlerting, choice);
+    QFETCH(bool, alertStays);
+    QFETCH(bool, mainComesBack);
+    QFETCH(bool, iconStays);
+
+    ProgramUnderTest program;
+    QVERIFY(program.Fire(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
+    FormWindow* alert = program.Window<Form2>();
+    QVERIFY(QTest::qWaitForWindowActive(alert));
+    QWidget elsewhere;
+    QVERIFY(TakeFocus(elsewhere));
+
+    ReminderTray& tray = Tray(program);
+    QVERIFY(tray.IsShown());
+    QCOMPARE(VisibleTexts(tray.Menu()), kAlertEntries);
+    switch (choice) {
+        case WhileAlerting::ClickIcon:
+            emit TrayIcon(program).activated(QSystemTrayIcon::Trigger);
+            break;
+        case WhileAlerting::Stop:
+            QVERIFY(Choose(program, kAlertEntries[1]));
+            break;
+        case WhileAlerting::Snooze:
+            QVERIFY(Choose(program, kAlertEntries[2]));
+            break;
+        case WhileAlerting::ClickAlert:
+            PassAlertsFirstMoment(program);
+            QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
+            break;
+    }
+
+    QCOMPARE(program.AlertLoaded(), alertStays);
+    if (alertStays) {
+        QVERIFY(QTest::qWaitForWindowActive(alert));
+    }
+    QCOMPARE(program.MainVisible(), mainComesBack);
+    QCOMPARE(tray.IsShown(), iconStays);
+    QCOMPARE(VisibleTexts(tray.Menu()), alertStays ? kAlertEntries : kWaitingEntries);
+    QVERIFY(!program.services.ended);
 }
 
 QTEST_MAIN(ReminderTrayTest)

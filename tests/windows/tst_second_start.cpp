@@ -49,9 +49,7 @@ void SecondStartTest::bringsForwardTheWindowInFront() {
     }
     // Something else has the focus, as the launcher had.
     QWidget elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QVERIFY(TakeFocus(elsewhere));
 
     program.host.Instance<Form1>().BringForward({});
     QTRY_COMPARE(QApplication::activeWindow()->objectName(), front);

@@ -1,9 +1,12 @@
+#include <QMenu>
 #include <QSystemTrayIcon>
 
 #include "window_test.h"
 
 // A waiting reminder goes only when the user says so: a close request hides the main window, an
-// exit asks first, logging out is held back; and a time gone by today may be tomorrow's.
+// exit asks first, logging out is held back, a hang-up leaves it waiting and an ending signal says
+// that it goes; a time gone by today may be tomorrow's; and an alert put off sets its reminder
+// again.
 namespace {
 
 const QString kTitle = QStringLiteral("إنتبه");
@@ -52,6 +55,31 @@ void Exit(ProgramUnderTest& program, ExitFrom from) {
     }
 }
 
+// Where the user puts the open alert off.
+enum class SnoozeFrom { Notification, Tray };
+
+const QString kSnooze = QStringLiteral("ذكّرني بعد عشر دقائق");
+
+// Chooses to be reminded again later; false if the tray's menu does not offer it.
+[[nodiscard]] bool Snooze(ProgramUnderTest& program, SnoozeFrom from) {
+    if (from == SnoozeFrom::Notification) {
+        emit program.services.notification.snoozeRequested();
+        return true;
+    }
+    for (QAction* entry : program.host.Instance<Form1>().Tray().Menu().actions()) {
+        if (entry->isVisible() && entry->text() == kSnooze) {
+            entry->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The time of "DAY HH:mm:ss", as the clock writes it.
+QString TimeOf(const QString& dayAndTime) {
+    return dayAndTime.section(u' ', 1);
+}
+
 }  // namespace
 
 class WaitingReminderTest : public QObject {
@@ -66,6 +94,12 @@ private slots:
     void closeRequest_data();
     void closeRequest();
     void logoutHeldWhileWaiting();
+    void endingSignal_data();
+    void endingSignal();
+    void snoozeSetsTheReminderAgain_data();
+    void snoozeSetsTheReminderAgain();
+    void snoozeAgain();
+    void snoozeAfterTheMainWindowClosed();
 };
 
 void WaitingReminderTest::timeGoneBy_data() {
@@ -226,6 +260,174 @@ void WaitingReminderTest::logoutHeldWhileWaiting() {
     QVERIFY(services.logoutHeldFor->contains(QStringLiteral("09:00:07")));
     QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:07")), kFires);
     QVERIFY(!services.logoutHeldFor);
+}
+
+void WaitingReminderTest::endingSignal_data() {
+    QTest::addColumn<EndingSignal>("signal");
+    QTest::addColumn<bool>("waiting");
+    QTest::addColumn<std::optional<ExitStatus>>("ended");  // nothing: the program runs on
+
+    QTest::newRow("hang-up, a reminder waits: it goes on waiting")
+        << EndingSignal::HangUp << true << std::optional<ExitStatus>();
+    QTest::newRow("hang-up, nothing waits: the program ends")
+        << EndingSignal::HangUp << false << std::optional(static_cast<ExitStatus>(129));
+    QTest::newRow("interrupt, a reminder waits")
+        << EndingSignal::Interrupt << true << std::optional(static_cast<ExitStatus>(130));
+    QTest::newRow("interrupt, nothing waits")
+        << EndingSignal::Interrupt << false << std::optional(static_cast<ExitStatus>(130));
+    QTest::newRow("terminate, a reminder waits")
+        << EndingSignal::Terminate << true << std::optional(static_cast<ExitStatus>(143));
+    QTest::newRow("terminate, nothing waits")
+        << EndingSignal::Terminate << false << std::optional(static_cast<ExitStatus>(143));
+}
+
+// A signal asks nothing: no question comes between it and the end, and only a reminder that goes
+// with the program is reported, under its time as the box shows it.
+void WaitingReminderTest::endingSignal() {
+    QFETCH(EndingSignal, signal);
+    QFETCH(bool, waiting);
+    QFETCH(std::optional<ExitStatus>, ended);
+
+    ProgramUnderTest program;
+    QVERIFY(program.Arm(QStringLiteral("٠٩:٠٠:٠٥"), QStringLiteral("موعد")));
+    if (!waiting) {
+        emit program.host.Instance<Form1>().Tray().cancelRequested();
+    }
+    program.host.Instance<Form1>().Program_Signal(signal);
+
+    QVERIFY(program.services.questions.empty());
+    QCOMPARE(program.services.ended, ended);
+    const bool dropped = waiting && ended;
+    QCOMPARE(program.services.droppedReminders.size(), dropped ? 1u : 0u);
+    if (dropped) {
+        QCOMPARE(program.services.droppedReminders.front().signal, signal);
+        QCOMPARE(program.services.droppedReminders.front().time, QStringLiteral("09:00:05"));
+    }
+    if (!ended) {
+        QVERIFY(program.services.logoutHeldFor);
+        QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:05")), kFires);
+    }
+}
+
+void WaitingReminderTest::snoozeSetsTheReminderAgain_data() {
+    QTest::addColumn<SnoozeFrom>("from");
+    QTest::addColumn<QString>("due");       // "DAY time" the reminder is set for and fires
+    QTest::addColumn<QString>("chosenAt");  // the wall clock as the alert is put off
+    QTest::addColumn<QString>("notYet");    // a check that must not fire
+    QTest::addColumn<QString>("dueAgain");  // the check that fires again
+
+    QTest::newRow("from the notification, ten minutes after the choice")
+        << SnoozeFrom::Notification << "0 09:00:05"
+        << "0 09:00:47"
+        << "0 09:10:46"
+        << "0 09:10:47";
+    QTest::newRow("from the tray") << SnoozeFrom::Tray << "0 09:00:05"
+                                   << "0 09:03:00"
+                                   << "0 09:12:59"
+                                   << "0 09:13:00";
+    QTest::newRow("at 23:55: at 00:05 the next day") << SnoozeFrom::Notification << "0 23:54:30"
+                                                     << "0 23:55:00"
+                                                     << "1 00:04:59"
+                                                     << "1 00:05:00";
+    QTest::newRow("from the tray, to midnight") << SnoozeFrom::Tray << "0 23:49:00"
+                                                << "0 23:50:00"
+                                                << "0 23:59:59"
+                                                << "1 00:00:00";
+}
+
+// Put off from its notification or the tray, an alert goes without bringing the main window
+// back, and its reminder waits again like any other: ten minutes after the choice, named in the
+// tray, the logout hold and the time box; it fires once, with its message.
+void WaitingReminderTest::snoozeSetsTheReminderAgain() {
+    QFETCH(SnoozeFrom, from);
+    QFETCH(QString, due);
+    QFETCH(QString, chosenAt);
+    QFETCH(QString, notYet);
+    QFETCH(QString, dueAgain);
+
+    const QString message = QStringLiteral("اتصل بالطبيب قبل الظهر");
+    ProgramUnderTest program;
+    FakeServices& services = program.services;
+    QVERIFY(SetClock(program, QStringLiteral("0 09:00:00")));
+    QVERIFY(program.Arm(TimeOf(due), message));
+    QCOMPARE(FiresAt(program, due), kFires);
+    QVERIFY(SetClock(program, chosenAt));
+    QVERIFY(Snooze(program, from));
+
+    QVERIFY(!program.AlertLoaded());
+    QVERIFY(!program.MainVisible());
+    QCOMPARE(services.notification.withdrawals, 1);
+    ReminderTray& tray = program.host.Instance<Form1>().Tray();
+    QVERIFY(tray.IsShown());
+    QCOMPARE(tray.Icon()->toolTip(), TimeOf(dueAgain) + u'\n' + message);
+    QVERIFY(services.logoutHeldFor->contains(TimeOf(dueAgain)));
+    // The alert has gone: a late choice in its notification changes nothing.
+    emit services.notification.snoozeRequested();
+    QCOMPARE(tray.Icon()->toolTip(), TimeOf(dueAgain) + u'\n' + message);
+
+    QCOMPARE(FiresAt(program, notYet), kWaits);
+    emit tray.showWindowRequested();
+    QVERIFY(program.MainVisible());
+    QCOMPARE(program.TimeBox()->text(), TimeOf(dueAgain));
+    const int beeps = services.beeps;
+    QCOMPARE(FiresAt(program, dueAgain), kFires);
+    QCOMPARE(services.beeps, beeps + 1);
+    QCOMPARE(program.AlertMessage()->toPlainText(), message);
+    QCOMPARE(program.Window<Form2>()->windowTitle(),
+             QStringLiteral("إنتبــه   ...  حـان الآن موعــد"));
+
+    // Once: sent away, it comes no more.
+    emit services.notification.stopRequested();
+    QVERIFY(!program.AlertLoaded());
+    QVERIFY(!tray.IsShown());
+    QCOMPARE(FiresAt(program, QStringLiteral("3 ") + TimeOf(dueAgain)), kWaits);
+}
+
+// An alert put off says when the reminder was set for, in its window and its notification, and
+// it can be put off again, as often as the user likes; meanwhile an exit asks about its new time.
+void WaitingReminderTest::snoozeAgain() {
+    ProgramUnderTest program;
+    FakeServices& services = program.services;
+    QVERIFY(program.Fire(QStringLiteral("09:00:05"), QStringLiteral("موعد الطبيب")));
+    QVERIFY(SetClock(program, QStringLiteral("0 09:00:10")));
+    QVERIFY(Snooze(program, SnoozeFrom::Notification));
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:10:10")), kFires);
+
+    QCOMPARE(program.Alert<QLabel>("Label3")->text(), QStringLiteral("09:00:05"));
+    QCOMPARE(services.notification.shown.size(), 2u);
+    QCOMPARE(services.notification.shown.back().message,
+             QStringLiteral("موعد الطبيب\nكان موعده الساعة 09:00:05"));
+
+    QVERIFY(SetClock(program, QStringLiteral("0 09:14:00")));
+    QVERIFY(Snooze(program, SnoozeFrom::Tray));
+    emit program.host.Instance<Form1>().Tray().exitRequested();
+    QCOMPARE(services.questions.size(), 1u);
+    QCOMPARE(services.questions.front().text, ExitQuestion(QStringLiteral("09:24:00")));
+    QVERIFY(!services.ended);
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:23:59")), kWaits);
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:24:00")), kFires);
+    QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("موعد الطبيب"));
+    QCOMPARE(program.Alert<QLabel>("Label3")->text(), QStringLiteral("09:00:05"));
+}
+
+// The main window, brought back while the reminder waited, is closed while its alert is open: put
+// off, the reminder waits again all the same, the window aside.
+void WaitingReminderTest::snoozeAfterTheMainWindowClosed() {
+    ProgramUnderTest program;
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
+    emit program.host.Instance<Form1>().Tray().showWindowRequested();
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:05")), kFires);
+    program.Window<Form1>()->close();
+    QVERIFY(!program.host.Instance<Form1>().IsLoaded());
+    QVERIFY(!program.services.ended);
+
+    QVERIFY(Snooze(program, SnoozeFrom::Notification));
+    QVERIFY(!program.AlertLoaded());
+    QVERIFY(!program.MainVisible());
+    QVERIFY(!program.services.ended);
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:10:04")), kWaits);
+    QCOMPARE(FiresAt(program, QStringLiteral("0 09:10:05")), kFires);
+    QCOMPARE(program.AlertMessage()->toPlainText(), QStringLiteral("موعد"));
 }
 
 QTEST_MAIN(WaitingReminderTest)

@@ -130,6 +130,13 @@ private:
     }
 };
 
+// Gives the focus to `elsewhere`, as a program opening a window takes it; whether it took it.
+[[nodiscard]] inline bool TakeFocus(QWidget& elsewhere) {
+    elsewhere.show();
+    elsewhere.activateWindow();
+    return QTest::qWaitForWindowActive(&elsewhere);
+}
+
 // Moves the open alert's clock past its first moment, in which it ignores clicks and keys. The
 // clock stands still in between, so each call moves it on by a whole moment.
 inline void PassAlertsFirstMoment(ProgramUnderTest& program) {

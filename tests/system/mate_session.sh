@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Tadhkir in a MATE session (mate-session as the session manager, openbox as the window manager).
+# Logging out while a reminder waits: Tadhkir holds the logout back through
+# org.gnome.SessionManager and asks its question, whose buttons are found by their text, wherever
+# MATE's button order puts them. Keeping the reminder keeps the hold and the reminder fires;
+# «خروج» lets the hold go at once and the session ends within seconds. A session manager killed
+# while a reminder waits: the program says once that it runs on without it, runs on without waking
+# for the dead connection, and the reminder fires.
+#   mate_session.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
+press() { timeout 30 /usr/bin/python3 "$(dirname "$0")/press_button.py" "$@"; }
+start_x_server
+start_session_bus
+start_accessibility_bus
+start_openbox
+
+due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
+start_fake_clock $((due - 60))
+
+# MATE's settings from a file of the test's own: no required components (openbox already manages
+# the screen), no GNOME compatibility helpers, and the program as the only one it starts.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" GSETTINGS_BACKEND=keyfile
+mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings" "$work/autostart"
+cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<EOT
+[org/mate/desktop/session]
+required-components-list=@as []
+gnome-compat-startup=@as []
+EOT
+cat >"$work/start-program" <<EOT
+#!/bin/sh
+exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC LD_PRELOAD="$libfaketime" \
+    FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >>"$work/program.log" 2>&1
+EOT
+chmod +x "$work/start-program"
+cat >"$work/autostart/tadhkir.desktop" <<EOT
+[Desktop Entry]
+Type=Application
+Name=Tadhkir
+Exec=$work/start-program
+EOT
+
+session() { # session METHOD [ARGUMENT…]: calls mate-session's org.gnome.SessionManager
+    gdbus call --session --dest org.gnome.SessionManager --object-path /org/gnome/SessionManager \
+        --method "org.gnome.SessionManager.$1" "${@:2}"
+}
+inhibitors() { session GetInhibitors 2>/dev/null | grep -o "/org/gnome/SessionManager/Inhibitor[0-9]*" || true; }
+
+# A session of its own, which starts the program; sets $mate_pid, $main and $program_pid.
+start_session() {
+    : >"$work/program.log"
+    mate-session --autostart "$work/autostart" --disable-acceleration-check \
+        >"$work/mate-session.log" 2>&1 &
+    mate_pid=$!
+    main=$(await_window "$main_title" 30) || fail "mate-session did not start the program"
+    program_pid=$(xdotool getwindowpid "$main")
+}
+
+# Arms a reminder and waits for its hold; prints the hold's object path.
+arm() { # arm TIME
+    type_reminder "$main" "$1" "موعد الفريق"
+    press_start "$main"
+    await_gone "$main_title" 5 || fail "the main window stayed after start"
+    await_success 10 has_hold || fail "no logout hold while the reminder waits"
+    inhibitors
+}
+has_hold() { [[ -n "$(inhibitors)" ]]; }
+
+# Logs out as the session's menu does (no confirmation first) and waits for the question.
+log_out() {
+    session Logout 1 >/dev/null || fail "mate-session refused to log out"
+    await_window '^إنتبه$' 20 >/dev/null || fail "no question on a logout while the reminder waits"
+}
+
+start_session
+hold=$(arm 10:00:00)
+log_out
+press "إبقاء التذكير" || fail "could not press «إبقاء التذكير»"
+await_gone '^إنتبه$' 5 || fail "the question stayed after «إبقاء التذكير»"
+kill -0 "$mate_pid" 2>/dev/null || fail "the session ended although the reminder was kept"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended although the reminder was kept"
+[[ "$(inhibitors)" == *"$hold"* ]] || fail "the hold went although the reminder was kept: $(inhibitors)"
+step "keeping the reminder kept the session and its hold ($hold)"
+
+set_clock $((due - 1))
+alert=$(await_alert "$due" $((due + 10)))
+dismiss_alert "$alert" || fail "the alert stayed after a click"
+step "the kept reminder fired at its time"
+
+main=$(await_window "$main_title" 5) || fail "the main window did not come back after the alert"
+hold=$(arm 10:01:00)
+# The session manager tells of each hold let go.
+dbus-monitor --session "type='signal',interface='org.gnome.SessionManager',member='InhibitorRemoved'" \
+    >"$work/released" 2>&1 &
+await_success 5 grep -q 'NameAcquired' "$work/released" || fail "dbus-monitor did not start"
+log_out
+press "خروج" || fail "could not press «خروج»"
+await_success 5 grep -q "$hold" "$work/released" || fail "the hold stayed after «خروج»"
+step "«خروج» let the hold go"
+await_exit "$mate_pid" 10 || fail "the session did not end within 10 s of «خروج»"
+await_exit "$program_pid" 5 || fail "the program outlived its session"
+step "the session ended, and the program with it"
+
+# A new session; its manager is killed while a reminder waits.
+start_session
+arm 10:02:00 >/dev/null
+kill -KILL "$mate_pid"
+said_so() { grep -q '^tadhkir: lost the session manager; running on without it$' "$work/program.log"; }
+await_success 10 said_so || fail "the program did not tell of the session manager's end"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended with its session manager"
+step "the session manager was killed; the program said so and runs on"
+
+# CPU time in clock ticks, user and system, from /proc.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
+before=$(cpu_ticks)
+sleep 3
+spent=$(($(cpu_ticks) - before))
+((spent < 20)) || fail "the program spent $spent ticks of CPU in 3 s: it reads the dead connection"
+step "idle after the loss: $spent ticks of CPU in 3 s"
+
+due=$((due + 120))
+set_clock $((due - 1))
+alert=$(await_alert "$due" $((due + 10)))
+dismiss_alert "$alert" || fail "the alert stayed after a click"
+step "the reminder fired at its time"
+[[ $(grep -c '^tadhkir:' "$work/program.log") == 1 ]] ||
+    fail "the program said more than once: $(grep '^tadhkir:' "$work/program.log")"

@@ -5,37 +5,17 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "platform/x11_connection.h"
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-xcb_window_t RootWindow(xcb_connection_t* connection) {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
 
 // The time of the user's action that started the launch, which the startup id carries after
 // "_TIME"; 0 when it carries none.
 xcb_timestamp_t LaunchTime(const QString& startupId) {
     const qsizetype at = startupId.lastIndexOf(QLatin1String("_TIME"));
     return at < 0 ? XCB_CURRENT_TIME : startupId.mid(at + 5).toUInt();
-}
-
-void SendToRoot(xcb_connection_t* connection, const xcb_client_message_event_t& event) {
-    xcb_send_event(connection, 0, RootWindow(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
-                       XCB_EVENT_MASK_PROPERTY_CHANGE,
-                   reinterpret_cast<const char*>(&event));
 }
 
 // The startup-notification message that ends the launch: "remove: ID=…", sent to the root window
@@ -47,16 +27,16 @@ void EndStartupSequence(xcb_connection_t* connection, const QString& startupId) 
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 8;
-    event.window = RootWindow(connection);
-    event.type = Atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t continuation = Atom(connection, "_NET_STARTUP_INFO");
+    event.window = X11RootWindow(connection);
+    event.type = X11Atom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t continuation = X11Atom(connection, "_NET_STARTUP_INFO");
     constexpr qsizetype kPiece = sizeof(event.data.data8);
     // The closing NUL travels too.
     for (qsizetype sent = 0; sent <= message.size(); sent += kPiece) {
         std::memset(event.data.data8, 0, kPiece);
         std::memcpy(event.data.data8, message.constData() + sent,
                     std::min(kPiece, message.size() - sent));
-        SendToRoot(connection, event);
+        SendToRootWindow(connection, event);
         event.type = continuation;
     }
 }
@@ -64,19 +44,12 @@ void EndStartupSequence(xcb_connection_t* connection, const QString& startupId) 
 void ActivateOnX11(xcb_connection_t* connection, QWidget& window, const QString& startupId) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const QByteArray bytes = startupId.toUtf8();
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_STARTUP_ID"),
-                        Atom(connection, "UTF8_STRING"), 8, bytes.size(), bytes.constData());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
+                        X11Atom(connection, "_NET_STARTUP_ID"), X11Atom(connection, "UTF8_STRING"),
+                        8, bytes.size(), bytes.constData());
     if (const xcb_timestamp_t time = LaunchTime(startupId); time != XCB_CURRENT_TIME) {
-        // An application's request, dated by the user's launch: a window manager that prevents
-        // focus stealing weighs that time against the user's last action elsewhere.
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = id;
-        event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
-        event.data.data32[0] = 1;
-        event.data.data32[1] = time;
-        SendToRoot(connection, event);
+        // Dated by the user's launch.
+        RequestActivation(connection, id, time);
     }
     EndStartupSequence(connection, startupId);
     xcb_flush(connection);

@@ -56,10 +56,3 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     emit closeRequested();
 }
-
-void FormWindow::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
-        emit activationChanged();
-    }
-}

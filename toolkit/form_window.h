@@ -4,9 +4,8 @@
 #include <QWidget>
 
 // The widget of a loaded window: frameless, fixed size, with its background picture drawn
-// unscaled at the top-left corner. It reports clicks on its bare background, close requests from
-// the desktop and the moments it becomes or stops being the active window; what they do is up to
-// the window's handlers.
+// unscaled at the top-left corner. It reports clicks on its bare background and close requests
+// from the desktop; what they do is up to the window's handlers.
 class FormWindow : public QWidget {
     Q_OBJECT
 
@@ -29,14 +28,12 @@ public:
 signals:
     void backgroundClicked();
     void closeRequested();
-    void activationChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     [[noreturn]] void ReportMissingControl(const char* name) const;

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "platform/window_attention.h"
+#include "platform/front_keeper.h"
 #include "reminder/blink_cycle.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/click_filter.h"
@@ -46,7 +46,7 @@ void Form2::Bind(FormWindow& window) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
         On(new QShortcut(key, &window), &QShortcut::activated, &Form2::Form_KeyDown);
     }
-    On(&window, &FormWindow::activationChanged, &Form2::Form_ActivationChange);
+    On(new FrontKeeper(window), &FrontKeeper::broughtForward, &Form2::Form_BroughtForward);
     AlertNotification& notification = host_.Services().Notification();
     On(&notification, &AlertNotification::showAlertRequested, &Form2::Notification_ShowAlert);
     On(&notification, &AlertNotification::stopRequested, &Form2::Notification_Stop);
@@ -67,7 +67,7 @@ void Form2::Form_Load() {
     Text1->setPlainText(QString::fromStdU16String(module.AlertMessage));
     l1->setText(QStringLiteral("0"));
 
-    inputAcceptedFrom_ = clock_() + kInputIgnoredFor;
+    StartFirstMoment();
     FormWindow* window = Window();
     QString description = Text1->toPlainText();
     if (ShowsDueTime) {
@@ -76,11 +76,8 @@ void Form2::Form_Load() {
     }
     window->setAccessibleDescription(description);
     host_.Services().Notification().Show(window->windowTitle(), description);
-    // Once it is on screen: the window may have opened behind another, or without the focus.
-    QTimer::singleShot(0, window, [this, window] {
-        AnnounceAlert(*window);
-        UpdateAttention();
-    });
+    // Once it is on screen.
+    QTimer::singleShot(0, window, [window] { AnnounceAlert(*window); });
 }
 
 void Form2::Form_Unload() {
@@ -118,10 +115,10 @@ void Form2::Form_KeyDown() {
     Text1_Click();
 }
 
-// Whenever something else takes the focus (a locker giving it back at unlock, a program opening
-// a window), the alert asks for the user's attention until it is active again.
-void Form2::Form_ActivationChange() {
-    UpdateAttention();
+// Brought to the front again from under a window that covered it, the alert may now take keys and
+// clicks meant for that window: they are ignored for a moment, as when it opened.
+void Form2::Form_BroughtForward() {
+    StartFirstMoment();
 }
 
 // The user chose the notification: the alert comes to the front with the focus.
@@ -162,15 +159,12 @@ void Form2::PutOff() {
     Unload();
 }
 
-bool Form2::InFirstMoment() const {
-    return clock_() < inputAcceptedFrom_;
+void Form2::StartFirstMoment() {
+    inputAcceptedFrom_ = clock_() + kInputIgnoredFor;
 }
 
-void Form2::UpdateAttention() {
-    // An alert sent away before it came on screen asks for nothing: its window is on its way out.
-    if (FormWindow* window = Window()) {
-        AskForAttention(*window, !window->isActiveWindow());
-    }
+bool Form2::InFirstMoment() const {
+    return clock_() < inputAcceptedFrom_;
 }
 
 // Closing the alert from the desktop sends it away as a click on the background does: the main

@@ -17,8 +17,9 @@ public:
     // Milliseconds on a monotonic clock.
     using MonotonicClock = std::function<std::chrono::milliseconds()>;
 
-    // Keys and clicks that arrive this soon after the alert opens do nothing: they were meant for
-    // another window, and the alert must not go away unseen.
+    // Keys and clicks that arrive this soon after the alert opens, or comes to the front again
+    // from under another window, do nothing: they were meant for another window, and the alert
+    // must not go away unseen.
     static constexpr std::chrono::milliseconds kInputIgnoredFor{1000};
 
     explicit Form2(WindowHost& host);
@@ -36,7 +37,7 @@ private:
     void Form_Click();
     void Text1_Click();
     void Form_KeyDown();
-    void Form_ActivationChange();
+    void Form_BroughtForward();
     void Notification_ShowAlert();
     void Notification_Stop();
     void Notification_Snooze();
@@ -46,10 +47,8 @@ private:
     void SendAway();
     // The alert goes, the main window staying aside, and the reminder waits again.
     void PutOff();
+    void StartFirstMoment();
     bool InFirstMoment() const;
-    // Asks for the user's attention while the alert is not the active window; once it is, asks
-    // no more.
-    void UpdateAttention();
 
     WindowHost& host_;
     QTextEdit* Text1 = nullptr;

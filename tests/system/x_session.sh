@@ -241,15 +241,20 @@ dismiss_alert() { # dismiss_alert WINDOW
     return 1
 }
 
-# A window manager, openbox, that manages the screen once this returns.
-start_openbox() {
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    for _ in $(seq 100); do
+# Starts a window manager, COMMAND, and returns once it manages the screen. Its settings are its
+# own, in $work/window-manager, which is its home (and its configuration folder within).
+start_window_manager() { # start_window_manager COMMAND…
+    mkdir -p "$work/window-manager/.config"
+    HOME="$work/window-manager" XDG_CONFIG_HOME="$work/window-manager/.config" "$@" \
+        >"$work/window-manager.log" 2>&1 &
+    for _ in $(seq 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
-    fail "openbox did not start: $(cat "$work/openbox.log")"
+    fail "$1 did not start: $(cat "$work/window-manager.log")"
 }
+
+start_openbox() { start_window_manager openbox --sm-disable; }
 
 # Waits up to SECONDS for COMMAND to succeed.
 await_success() { # await_success SECONDS COMMAND…

@@ -1,3 +1,4 @@
+#include "platform/front_keeper.h"
 #include "toolkit/qt_color.h"
 #include "window_test.h"
 
@@ -53,6 +54,7 @@ private slots:
     void clickAway();
     void dismissesAfterTheFirstMoment_data();
     void dismissesAfterTheFirstMoment();
+    void inputInTheFirstMomentIsIgnored_data();
     void inputInTheFirstMomentIsIgnored();
     void labelClicksDoNothing();
     void eachReminderStartsFresh();
@@ -174,14 +176,30 @@ void AlertWindowTest::dismissesAfterTheFirstMoment() {
     QVERIFY(!program.services.ended);
 }
 
-// Someone typing or clicking in another window as the alert opens does not send it away unseen:
-// the input of its first moment, by the window's monotonic clock, does nothing.
+void AlertWindowTest::inputInTheFirstMomentIsIgnored_data() {
+    QTest::addColumn<bool>("broughtForward");
+    QTest::newRow("as the alert opens") << false;
+    // (a fullscreen program that took the focus back, say)
+    QTest::newRow("as it comes to the front again from under another window") << true;
+}
+
+// Someone typing or clicking in another window as the alert opens, or as it comes to the front
+// again, does not send it away unseen: the input of its first moment, by the window's monotonic
+// clock, does nothing.
 void AlertWindowTest::inputInTheFirstMomentIsIgnored() {
+    QFETCH(bool, broughtForward);
+
     ProgramUnderTest program;
     std::chrono::milliseconds now{5000};
     program.host.Instance<Form2>().SetClock([&now] { return now; });
     QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
+    if (broughtForward) {
+        auto* keeper = program.Window<Form2>()->findChild<FrontKeeper*>();
+        QVERIFY(keeper != nullptr);
+        now += std::chrono::minutes(1);
+        emit keeper->broughtForward();
+    }
     now += Form2::kInputIgnoredFor - std::chrono::milliseconds(1);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter, Qt::Key_Space}) {
         QTest::keyClick(program.AlertMessage(), key);
@@ -191,6 +209,11 @@ void AlertWindowTest::inputInTheFirstMomentIsIgnored() {
     Dismiss(program, Dismissal::Background);
     QVERIFY(program.AlertLoaded());
     QVERIFY(!program.MainVisible());
+
+    now += std::chrono::milliseconds(1);
+    Dismiss(program, Dismissal::Return);
+    QVERIFY(!program.AlertLoaded());
+    QVERIFY(program.MainVisible());
 }
 
 void AlertWindowTest::labelClicksDoNothing() {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <chrono>
+
+class QWidget;
+
+// Keeps a window that the user must see in front of them for as long as it lives. While it is
+// shown without the keyboard focus, it asks for the user's attention. On X11 it also looks at the
+// screen every kCheckInterval: when other windows cover the window wholly (a fullscreen program
+// that took the focus back), it asks the window manager to bring it forward again, as an
+// application's activation request dated by the X server's clock, at most once in
+// kRecallInterval, and not again while a window manager that was asked left it covered and
+// without the focus. A Wayland desktop places and activates windows by its own rules: there it
+// only asks for attention.
+class FrontKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kCheckInterval{500};
+    static constexpr std::chrono::seconds kRecallInterval{3};
+
+    // Becomes a child of `window`.
+    explicit FrontKeeper(QWidget& window);
+
+signals:
+    // The window was asked to the front again: keys and clicks meant for the window that covered
+    // it may reach it now.
+    void broughtForward();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Check();
+    void BringForwardIfCovered();
+
+    QWidget& window_;
+    QElapsedTimer sinceRecall_;
+    // Since the last request, the window came uncovered or took the focus.
+    bool recallAnswered_ = true;
+};

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The alert before the user's eyes under several window managers, whatever had the focus as it
+# fired: an ordinary window, a fullscreen window, or a fullscreen window that takes the focus back
+# once the alert is up. Where the window manager lets a window come over a fullscreen one, the
+# alert is on screen (the screen where it stands shows it, not the red of the other window), also
+# after the fullscreen window took the focus back: it comes to the front again by itself. Where
+# the window manager forbids it, and whenever it is not the active window, it asks for attention:
+# the demands-attention state and the urgency hint.
+#   alert_over_fullscreen.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+
+# What each window manager shows: "seen" the alert on screen, "hints" its attention hints alone.
+#   manager           focus-stealing prevention  ordinary  fullscreen  fullscreen takes focus back
+table=(
+    "openbox          -                          seen      seen        seen"
+    "icewm            -                          seen      seen        seen"
+    "kwin_x11         low                        seen      seen        seen"
+    # Keeps the focus where the user's last action put it; over an ordinary window the alert is
+    # above all the same.
+    "kwin_x11         extreme                    seen      hints       hints"
+    # Honours no application's activation over a focused fullscreen window: a pager's alone
+    # (source 2), which an application must not claim.
+    "fluxbox          -                          seen      hints       hints"
+)
+focus_cases=(ordinary fullscreen "fullscreen takes focus back")
+
+start_manager() { # start_manager NAME PREVENTION
+    case $1 in
+    openbox) start_openbox ;;
+    icewm) start_window_manager icewm ;;
+    fluxbox)
+        # No wallpaper: fluxbox's wallpaper tool opens a message of its own on a bare server.
+        mkdir -p "$work/fluxbox"
+        echo 'background: none' >"$work/fluxbox/overlay"
+        echo "session.styleOverlay: $work/fluxbox/overlay" >"$work/fluxbox/init"
+        start_window_manager fluxbox -rc "$work/fluxbox/init"
+        ;;
+    kwin_x11)
+        local level=1
+        [[ $2 == extreme ]] && level=4
+        mkdir -p "$work/window-manager/.config"
+        printf '[Windows]\nFocusStealingPreventionLevel=%d\n' "$level" \
+            >"$work/window-manager/.config/kwinrc"
+        start_window_manager kwin_x11
+        ;;
+    esac
+}
+
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*$')"; }
+is_active() { [[ "$(active_window)" == "$1" ]]; }
+asks_attention() { # asks_attention WINDOW
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION &&
+        xprop -id "$1" WM_HINTS | grep -q 'The urgency hint bit is set'
+}
+hints() { echo "$(xprop -id "$1" _NET_WM_STATE WM_HINTS | tr -s '\n\t' ' ')"; }
+# The share of the screen where WINDOW stands that shows pure red, the other window's colour.
+red_share() { # red_share WINDOW
+    local geometry
+    geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width/ {w=$NF} /Height/ {h=$NF} END {printf "%dx%d+%d+%d", w, h, x, y}')
+    import -window root -crop "$geometry" png:- |
+        convert png:- -fuzz 10% -fill black +opaque red -format '%[fx:mean.r]' info:
+}
+# The alert shows on screen: its message's letters are the only red it may have.
+on_screen() { awk -v share="$(red_share "$1")" 'BEGIN {exit !(share < 0.2)}'; }
+# Asks for attention whenever it is not the active window.
+hints_unless_active() { is_active "$1" || asks_attention "$1"; }
+
+# The other program's window, red all over: ordinary over the middle of the screen, or fullscreen
+# and with the focus. Sets $other and $other_pid.
+open_other() { # open_other ordinary|fullscreen NAME
+    xmessage -name "$2" -bg red -geometry 800x600+112+84 "another program" &
+    other_pid=$!
+    other=$(await_window "^$2\$" 5) || fail "the other window did not appear"
+    if [[ $1 == fullscreen ]]; then
+        wmctrl -i -r "$other" -b add,fullscreen
+        await_success 5 bash -c "xprop -id $other _NET_WM_STATE | grep -q FULLSCREEN" ||
+            fail "the other window did not go fullscreen"
+    fi
+    xdotool windowactivate --sync "$other"
+}
+
+run_table_row() { # run_table_row MANAGER PREVENTION EXPECTED…
+    local manager=$1 prevention=$2 row=("${@:3}")
+    source "$(dirname "$0")/x_session.sh"
+    start_x_server
+    start_session_bus
+    start_manager "$manager" "$prevention"
+    start_program_before_due
+    local when=$due i expected focus alert
+    for i in "${!focus_cases[@]}"; do
+        focus=${focus_cases[$i]} expected=${row[$i]}
+        local name="$manager, prevention $prevention, $focus"
+        type_reminder "$main" "$(clock_text "$when" %T)" "موعد الفريق"
+        press_start "$main"
+        await_gone "$main_title" 5 || fail "$name: the main window stayed after start"
+        open_other "${focus%% *}" "other$i"
+        set_clock $((when - 1))
+        alert=$(await_alert "$when" $((when + 10)))
+        if [[ $focus == *back ]]; then
+            [[ $expected == hints ]] || await_success 10 on_screen "$alert" ||
+                fail "$name: the alert was not on screen before the other window took the focus"
+            xdotool windowactivate --sync "$other"
+            # It comes back by itself: active again, and on screen.
+            [[ $expected == hints ]] || await_success 10 is_active "$alert" ||
+                fail "$name: the alert did not come to the front again"
+        fi
+        if [[ $expected == seen ]]; then
+            await_success 10 on_screen "$alert" ||
+                fail "$name: the alert is not on screen (red share $(red_share "$alert"))"
+        else
+            await_success 5 asks_attention "$alert" ||
+                fail "$name: the alert does not ask for attention: $(hints "$alert")"
+        fi
+        await_success 5 hints_unless_active "$alert" ||
+            fail "$name: the inactive alert does not ask for attention: $(hints "$alert")"
+        step "$name: the alert is $([[ $expected == seen ]] && echo "on screen" || echo "asking for attention")"
+        kill "$other_pid"
+        dismiss_alert "$alert" || fail "$name: the alert did not take a click"
+        main=$(await_window "$main_title" 5) || fail "$name: the main window did not come back"
+        when=$((when + 60))
+    done
+}
+
+for row in "${table[@]}"; do
+    read -r -a cells <<<"$row"
+    (run_table_row "${cells[@]}")
+done

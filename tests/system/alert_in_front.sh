@@ -74,7 +74,4 @@ xdotool search --onlyvisible --name '^إنتبه$' >/dev/null || fail "the notic
 xdotool windowactivate --sync "$notice" key Return
 await_gone '^إنتبه$' 5 || fail "the notice did not close"
 
-click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
-step "exit ended the program"
+exit_from_main "$main"

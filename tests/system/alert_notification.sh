@@ -63,7 +63,4 @@ await_window "$main_title" 5 >/dev/null || fail "the main window did not come ba
 await_success 5 notifications_shown 0 || fail "the notification stayed after «إيقاف»"
 step "«إيقاف» sent the alert away as a click does"
 
-click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
-step "exit ended the program"
+exit_from_main "$main"

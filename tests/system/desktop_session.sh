@@ -78,7 +78,4 @@ await_gone '^Form3$' 5 || fail "the about window stayed after a click"
 step "about window closed"
 
 # Exit.
-click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
-step "exit ended the program"
+exit_from_main "$main"

@@ -86,7 +86,4 @@ xdotool windowfocus --sync "$about" key Escape
 await_gone '^Form3$' 5 || fail "Escape did not close the about window"
 step "about window read, its link pressed and opened by Return, closed with Escape"
 
-click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
-step "exit ended the program"
+exit_from_main "$main"

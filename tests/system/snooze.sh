@@ -99,7 +99,4 @@ await_no_icon 5 || fail "the icon stayed after the alert"
 await_success 5 notifications_shown 0 || fail "the notification stayed after «إيقاف»"
 step "«إيقاف» in the tray sent the alert away and the main window came back"
 
-click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
-step "exit ended the program at once, nothing waiting"
+exit_from_main "$main"

@@ -137,9 +137,6 @@ FrontKeeper::FrontKeeper(QWidget& window) : QObject(&window), window_(window) {
 // is back in the event loop, when the window is made and the window system told.
 bool FrontKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::ActivationChange) {
-        if (window_.isActiveWindow()) {
-            recallAnswered_ = true;
-        }
         QTimer::singleShot(0, this, &FrontKeeper::Check);
     }
     return QObject::eventFilter(watched, event);
@@ -149,11 +146,7 @@ void FrontKeeper::Check() {
     if (!window_.isVisible()) {
         return;
     }
-    const bool focused = HasFocus(window_);
-    AskForAttention(window_, !focused);
-    if (focused) {
-        recallAnswered_ = true;
-    }
+    AskForAttention(window_, !HasFocus(window_));
     if (X11Connection() != nullptr && window_.internalWinId() != 0) {
         BringForwardIfCovered();
     }
@@ -163,18 +156,20 @@ void FrontKeeper::BringForwardIfCovered() {
     xcb_connection_t* connection = X11Connection();
     const auto window = static_cast<xcb_window_t>(window_.internalWinId());
     if (!FullyCovered(connection, window)) {
-        recallAnswered_ = true;
+        unansweredRecalls_ = 0;
         return;
     }
-    // A window manager that left the window covered and without the focus when last asked says
-    // no; asking again would only take the focus from the program in front, should it give it.
-    if (!recallAnswered_ || (sinceRecall_.isValid() &&
-                             std::chrono::milliseconds(sinceRecall_.elapsed()) < kRecallInterval)) {
+    // A window manager that leaves the window covered when asked says no; asking on would only
+    // take the focus from the program in front, should it give it. (A window that came forward
+    // and was covered again between two looks counts as unanswered once.)
+    if (unansweredRecalls_ >= kUnansweredRecallsAllowed ||
+        (sinceRecall_.isValid() &&
+         std::chrono::milliseconds(sinceRecall_.elapsed()) < kRecallInterval)) {
         return;
     }
     RequestActivation(connection, window, ServerTime());
     xcb_flush(connection);
     sinceRecall_.start();
-    recallAnswered_ = false;
+    ++unansweredRecalls_;
     emit broughtForward();
 }

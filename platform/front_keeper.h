@@ -11,15 +11,16 @@ class QWidget;
 // screen every kCheckInterval: when other windows cover the window wholly (a fullscreen program
 // that took the focus back), it asks the window manager to bring it forward again, as an
 // application's activation request dated by the X server's clock, at most once in
-// kRecallInterval, and not again while a window manager that was asked left it covered and
-// without the focus. A Wayland desktop places and activates windows by its own rules: there it
-// only asks for attention.
+// kRecallInterval, and no more once a window manager left it covered after
+// kUnansweredRecallsAllowed requests. A Wayland desktop places and activates windows by its own
+// rules: there it only asks for attention.
 class FrontKeeper : public QObject {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds kCheckInterval{500};
     static constexpr std::chrono::seconds kRecallInterval{3};
+    static constexpr int kUnansweredRecallsAllowed = 2;
 
     // Becomes a child of `window`.
     explicit FrontKeeper(QWidget& window);
@@ -38,6 +39,6 @@ private:
 
     QWidget& window_;
     QElapsedTimer sinceRecall_;
-    // Since the last request, the window came uncovered or took the focus.
-    bool recallAnswered_ = true;
+    // Requests since the window was last seen uncovered.
+    int unansweredRecalls_ = 0;
 };

@@ -146,10 +146,26 @@ void FrontKeeper::Check() {
     if (!window_.isVisible()) {
         return;
     }
-    AskForAttention(window_, !HasFocus(window_));
+    UpdateAttention();
     if (X11Connection() != nullptr && window_.internalWinId() != 0) {
         BringForwardIfCovered();
     }
+}
+
+// A window that had the focus a moment ago asks for attention only after a pause; its state
+// stays as it is meanwhile, so that no request undoes another within the pause.
+void FrontKeeper::UpdateAttention() {
+    const bool focused = HasFocus(window_);
+    if (focused) {
+        sinceFocused_.start();
+    } else if (sinceFocused_.isValid()) {
+        const std::chrono::milliseconds since(sinceFocused_.elapsed());
+        if (since < kAttentionPause) {
+            QTimer::singleShot(kAttentionPause - since, this, &FrontKeeper::Check);
+            return;
+        }
+    }
+    AskForAttention(window_, !focused);
 }
 
 void FrontKeeper::BringForwardIfCovered() {

@@ -21,6 +21,11 @@ public:
     static constexpr std::chrono::milliseconds kCheckInterval{500};
     static constexpr std::chrono::seconds kRecallInterval{3};
     static constexpr int kUnansweredRecallsAllowed = 2;
+    // How long after the window last had the focus it may ask for attention again. Openbox (3.6)
+    // flashes a window's frame on a 600 ms timer that outlives a stop; asked again before its
+    // last tick, it starts a second timer, which fires on the freed frame once the window goes
+    // and crashes the window manager.
+    static constexpr std::chrono::milliseconds kAttentionPause{1000};
 
     // Becomes a child of `window`.
     explicit FrontKeeper(QWidget& window);
@@ -35,10 +40,12 @@ protected:
 
 private:
     void Check();
+    void UpdateAttention();
     void BringForwardIfCovered();
 
     QWidget& window_;
     QElapsedTimer sinceRecall_;
+    QElapsedTimer sinceFocused_;
     // Requests since the window was last seen uncovered.
     int unansweredRecalls_ = 0;
 };

@@ -126,11 +126,9 @@ xcb_timestamp_t ServerTime() {
 
 FrontKeeper::FrontKeeper(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
-    if (X11Connection() != nullptr) {
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &FrontKeeper::Check);
-        timer->start(kCheckInterval);
-    }
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &FrontKeeper::Check);
+    timer->start(kCheckInterval);
 }
 
 // As the window comes on screen and whenever the toolkit sees the focus come or go; once control

@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include "platform/front_keeper.h"
+#include "platform/window_activation.h"
+#include "platform/window_attention.h"
 #include "reminder/blink_cycle.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/click_filter.h"
@@ -75,7 +77,7 @@ void Form2::Form_Load() {
         Label3->setAccessibleDescription(kDueTimeLabelDescription);
     }
     window->setAccessibleDescription(description);
-    host_.Services().Notification().Show(window->windowTitle(), description);
+    ShowNotification();
     // Once it is on screen.
     QTimer::singleShot(0, window, [window] { AnnounceAlert(*window); });
 }
@@ -122,8 +124,8 @@ void Form2::Form_BroughtForward() {
 }
 
 // The user chose the notification: the alert comes to the front with the focus.
-void Form2::Notification_ShowAlert() {
-    Show();
+void Form2::Notification_ShowAlert(const QString& activationToken) {
+    BringForward(activationToken);
 }
 
 // «إيقاف» in the notification: a choice made there, so it counts from the first moment on.
@@ -137,7 +139,7 @@ void Form2::Notification_Snooze() {
 
 // The tray offers the notification's choices to a user whose desktop shows no notification.
 void Form2::Tray_ShowAlert() {
-    Show();
+    BringForward({});
 }
 
 void Form2::Tray_Stop() {
@@ -146,6 +148,27 @@ void Form2::Tray_Stop() {
 
 void Form2::Tray_Snooze() {
     PutOff();
+}
+
+// A window manager or compositor that keeps the alert behind the program in front (a fullscreen
+// one, a focus-stealing prevention at its highest) would leave nothing in sight once the
+// notification has gone with the choice: it comes back instead.
+void Form2::BringForward(const QString& activationToken) {
+    Show();
+    if (!activationToken.isEmpty()) {
+        ActivateForLauncher(*Window(), LaunchToken::Handed(activationToken));
+    }
+    FormWindow* window = Window();
+    QTimer::singleShot(kFrontAwaited, window, [this, window] {
+        if (IsLoaded() && !HasFocus(*window)) {
+            ShowNotification();
+        }
+    });
+}
+
+void Form2::ShowNotification() {
+    const FormWindow* window = Window();
+    host_.Services().Notification().Show(window->windowTitle(), window->accessibleDescription());
 }
 
 void Form2::SendAway() {

@@ -33,3 +33,40 @@ fire_reminder() { # fire_reminder DUE MESSAGE
         fail "the reminder could not be set: $(cat "$work/set-reminder.log")"
     set_clock $(($1 - 1))
 }
+
+alert_title_full='إنتبــه   ...  حـان الآن موعــد'
+
+more_lines_than() { # more_lines_than COUNT FILE
+    (($(wc -l <"$2") > $1))
+}
+
+# The notification server's stand-in; the token it hands over is read from $work/token.
+start_notification_server() {
+    stdbuf -oL python3 "$(dirname "${BASH_SOURCE[0]}")/notification_server.py" "$work/token" \
+        >"$work/notifications.log" 2>&1 &
+    notification_server_pid=$!
+    await_success 10 bus_name_held org.freedesktop.Notifications ||
+        fail "the notification server did not start: $(cat "$work/notifications.log")"
+}
+
+# Another program's window titled TITLE, fullscreen when the title says so; sets
+# $token_window_pid. It prints the activation tokens it is asked for to $work/TITLE.tokens.
+start_token_window() { # start_token_window TITLE
+    local mode=
+    [[ "$1" == fullscreen ]] && mode=fullscreen
+    "$token_window" "$1" $mode >"$work/$1.tokens" 2>"$work/$1.log" &
+    token_window_pid=$!
+}
+
+# The user chooses the alert's notification on a desktop whose shell hands over a token from the
+# window in front, TITLE, the only one the compositor grants as the user's.
+choose_notification_with_token() { # choose_notification_with_token TITLE
+    local tokens
+    tokens=$(wc -l <"$work/$1.tokens")
+    kill -USR1 "$token_window_pid"
+    await_success 5 more_lines_than "$tokens" "$work/$1.tokens" ||
+        fail "the $1 window got no token: $(cat "$work/$1.log")"
+    tail -n1 "$work/$1.tokens" >"$work/token"
+    await_success 5 grep -q '^shown' "$work/notifications.log" || fail "no notification shown"
+    kill -USR1 "$notification_server_pid"
+}

@@ -29,23 +29,26 @@ QString WithoutDressingAtStart(QString part) {
     return part;
 }
 
-// Drops the unquoted time-zone field ('t') with its dressing: "H:mm:ss (t)" gives "H:mm:ss",
-// "t HH:mm:ss" gives "HH:mm:ss". Quoted literals never lose a character.
-QString WithoutTimeZone(const QString& format) {
+// `format` with every quoted literal, quotes included, written as quotes: the letters left are
+// the format's patterns, each where it stands in `format`.
+QString PatternsOf(const QString& format) {
+    QString patterns = format;
     bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format[i] == u'\'') {
+    for (QChar& c : patterns) {
+        if (c == u'\'') {
             quoted = !quoted;
-        } else if (!quoted && format[i] == u't') {
-            const QString before = WithoutDressingAtEnd(format.left(i));
-            const QString after = WithoutDressingAtStart(format.mid(i + 1));
-            if (before.isEmpty() || after.isEmpty()) {
-                return before + after;
-            }
-            return before + u' ' + after;
+        } else if (quoted) {
+            c = u'\'';
         }
     }
-    return format;
+    return patterns;
+}
+
+// Whether a format counts the hours from 1 to 12: an 'h' hour with a day period ("h:mm AP",
+// "Ap h:mm"); an 'H' hour, or no day period, counts the whole day.
+bool CountsTwelveHours(const QString& format) {
+    const QString patterns = PatternsOf(format);
+    return patterns.contains(u'h') && patterns.contains(u'a', Qt::CaseInsensitive);
 }
 
 // Drops the seconds with the separator before them: C's short format is "HH:mm:ss".
@@ -82,20 +85,10 @@ constexpr int SecondOfDay(int hour, int minute, int second) {
     return (hour * 60 + minute) * 60 + second;
 }
 
-// Whether a clock text of 1 PM writes the hour as 1: the text of a 12-hour clock.
-bool WritesTheHourOne(const QString& onePm, char32_t zero) {
-    const std::optional<std::vector<int>> numbers = NumbersIn(onePm.toStdU32String(), zero);
-    return numbers && !numbers->empty() && numbers->front() == 1;
-}
-
-// Whether a clock text of 1 PM writes the hour as 01, as the 12-hour clocks of a few locales do.
-bool WritesTheHourWithItsZero(const QString& onePm, char32_t zero) {
-    for (const char32_t c : onePm.toUcs4()) {
-        if (c >= zero && c <= zero + 9) {
-            return c == zero;
-        }
-    }
-    return false;
+// `text` without its blanks, whichever they are.
+std::u32string WithoutBlanks(std::u32string text) {
+    std::erase_if(text, [](char32_t c) { return QChar::isSpace(c); });
+    return text;
 }
 
 // Of the times of day a text can mean, the next the clock shows from `from` on, or when all are
@@ -111,13 +104,29 @@ std::optional<int> NextFrom(std::vector<int> meanings, int from) {
 
 }  // namespace
 
+QString WithoutTimeZone(const QString& format) {
+    const qsizetype zone = PatternsOf(format).indexOf(u't');
+    if (zone < 0) {
+        return format;
+    }
+    qsizetype zoneEnd = zone;
+    while (zoneEnd < format.size() && format[zoneEnd] == u't') {
+        ++zoneEnd;
+    }
+    const QString before = WithoutDressingAtEnd(format.left(zone));
+    const QString after = WithoutDressingAtStart(format.mid(zoneEnd));
+    const QString rest =
+        before.isEmpty() || after.isEmpty() ? before + after : before + u' ' + after;
+    return WithoutTimeZone(rest);
+}
+
 ClockFormat::ClockFormat(const QLocale& locale)
     : locale_(locale),
       format_(WithoutTimeZone(locale.timeFormat(QLocale::LongFormat))),
       shortFormat_(WithoutSeconds(WithoutTimeZone(locale.timeFormat(QLocale::ShortFormat)))),
       zero_(locale.zeroDigit().toUcs4().value(0, U'0')),
-      twelveHour_(WritesTheHourOne(Text(SecondOfDay(13, 0, 0)), zero_)),
-      padsTheHour_(WritesTheHourWithItsZero(Text(SecondOfDay(13, 0, 0)), zero_)) {}
+      twelveHour_(CountsTwelveHours(format_)),
+      padsTheHour_(twelveHour_ && PatternsOf(format_).contains(QStringLiteral("hh"))) {}
 
 QString ClockFormat::Text(int second) const {
     return locale_.toString(QTime::fromMSecsSinceStartOfDay(second * 1000), format_);
@@ -138,7 +147,8 @@ std::optional<int> ClockFormat::Read(const QString& text, std::optional<int> clo
 // Qt's own reading misses the designators of some locales and digits beyond the first plane, so
 // the numbers are taken as hours, minutes and seconds, in the order every clock writes them, and
 // the locale's writing of each candidate hour decides: "9" is 9 or 21, and "PM" or a 24-hour
-// format tells which.
+// format tells which. Blanks do not count: the clock's U+202F before "PM" is typed as a space, or
+// left out.
 std::vector<int> ClockFormat::AsClockWrites(const QString& text) const {
     const std::u32string own = WithOwnDigits(text);
     const std::optional<std::vector<int>> numbers = NumbersIn(own, zero_);
@@ -151,11 +161,12 @@ std::vector<int> ClockFormat::AsClockWrites(const QString& text) const {
     if (minute > 59 || second > 59) {
         return {};
     }
+    const std::u32string unblanked = WithoutBlanks(own);
     std::vector<int> meanings;
     for (const int candidate : {hour % 12, hour % 12 + 12}) {
         const QTime time(candidate, minute, second);
         for (const QString& format : {format_, shortFormat_}) {
-            if (locale_.toString(time, format).toStdU32String() == own) {
+            if (WithoutBlanks(locale_.toString(time, format).toStdU32String()) == unblanked) {
                 meanings.push_back(SecondOfDay(candidate, minute, second));
                 break;
             }

@@ -1,6 +1,7 @@
 #include <QFontDatabase>
 #include <QScreen>
 
+#include "support/day_period_blank.h"
 #include "window_test.h"
 
 namespace {
@@ -229,13 +230,14 @@ void MainWindowTest::unreadableTimeGetsAnExampleAhead() {
     QFETCH(QString, clock);
     QFETCH(QString, example);
 
+    const QString shownExample = WithDayPeriodBlank(example, QLocale(locale));
     ProgramUnderTest program{QLocale(locale)};
     program.services.clockText = clock;
     QVERIFY(program.Arm(QStringLiteral("بعد الظهر"), QStringLiteral("موعد")));
     QCOMPARE(program.services.messages.size(), 1u);
-    QCOMPARE(program.services.messages.front().text, TimeUnreadable(example));
+    QCOMPARE(program.services.messages.front().text, TimeUnreadable(shownExample));
 
-    QVERIFY(program.Arm(example, QStringLiteral("موعد")));
+    QVERIFY(program.Arm(shownExample, QStringLiteral("موعد")));
     QCOMPARE(program.services.messages.size(), 1u);
     QCOMPARE(program.services.questions.size(), example == u"00:00" ? 1u : 0u);
 }
@@ -329,7 +331,7 @@ void MainWindowTest::acceptedTimeTakesTheClocksText() {
     QVERIFY(program.Arm(time, QStringLiteral("موعد")));
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
-    QCOMPARE(program.TimeBox()->text(), shown);
+    QCOMPARE(program.TimeBox()->text(), WithDayPeriodBlank(shown, QLocale(locale)));
 
     const QTime dueTime = QTime::fromString(due, QStringLiteral("HH:mm:ss"));
     program.services.clockText = dueTime.addSecs(-1).toString(QStringLiteral("HH:mm:ss"));

@@ -176,27 +176,39 @@ std::vector<int> ClockFormat::AsClockWrites(const QString& text) const {
 }
 
 // Hours of one or two digits, minutes and seconds of two, joined by colons or dots with any
-// blanks, and a day period word before or after: "10:30", "9.05.15 pm", "م ١٠:٣٠"; or an hour
-// alone with a word that tells which hour of the day it is: "10pm", "١٠ مساءً", "10 Uhr".
+// blanks, and a day period word before or after: "10:30", "9.05.15 pm", "م ١٠:٣٠"; the hour and
+// minutes joined by "h", as French and Maghreb Arabic write a 24-hour time: "10h30", "10 h 30";
+// or an hour alone with "h" or a word that tells which hour of the day it is: "10h", "10pm",
+// "١٠ مساءً", "10 Uhr". An "h" that begins a word is the word's: "10 hengihengi" (Tongan AM).
 std::vector<int> ClockFormat::AsTyped(const QString& text) const {
-    static const QRegularExpression kTime(QStringLiteral(
-        R"(^([^0-9]*)([0-9]{1,2})(?:\s*([:.])\s*([0-9]{2})(?:\s*\3\s*([0-9]{2}))?)?([^0-9]*)$)"));
+    static const QRegularExpression kTime(
+        QStringLiteral(R"(^(?<before>[^0-9]*)(?<hour>[0-9]{1,2}))"
+                       R"((?|\s*(?<separator>[:.])\s*(?<minute>[0-9]{2}))"
+                       R"((?:\s*\k<separator>\s*(?<second>[0-9]{2}))?)"
+                       R"(|\s*(?<separator>[hH])(?=\s|[0-9]|$)\s*(?<minute>[0-9]{2})?)?)"
+                       R"((?<after>[^0-9]*)$)"),
+        QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = kTime.match(WithLatinDigits(text));
     if (!match.hasMatch()) {
         return {};
     }
-    const QString hourText = match.captured(2);
+    const QString hourText = match.captured(u"hour");
     const int hour = hourText.toInt();
-    const int minute = match.captured(4).toInt();  // none given: 0
-    const int second = match.captured(5).toInt();
-    const bool hourAlone = match.captured(4).isEmpty();
-    const std::optional<DayPeriod> before = DayPeriodNamed(match.captured(1), locale_);
-    const std::optional<DayPeriod> after = DayPeriodNamed(match.captured(6), locale_);
+    const int minute = match.captured(u"minute").toInt();  // none given: 0
+    const int second = match.captured(u"second").toInt();
+    const bool hourAlone = match.captured(u"minute").isEmpty();
+    const std::optional<DayPeriod> before = DayPeriodNamed(match.captured(u"before"), locale_);
+    const std::optional<DayPeriod> after = DayPeriodNamed(match.captured(u"after"), locale_);
     if (minute > 59 || second > 59 || !before || !after ||
         (*before != DayPeriod::Unnamed && *after != DayPeriod::Unnamed)) {
         return {};
     }
-    const DayPeriod period = *before != DayPeriod::Unnamed ? *before : *after;
+    DayPeriod period = *before != DayPeriod::Unnamed ? *before : *after;
+    // "10h30" counts the whole day, as "Uhr" does, unless a word says which half: "8h du matin".
+    if (period == DayPeriod::Unnamed &&
+        match.captured(u"separator").compare(u"h", Qt::CaseInsensitive) == 0) {
+        period = DayPeriod::WholeDay;
+    }
     if (period == DayPeriod::Morning || period == DayPeriod::Afternoon) {
         if (hour == 0 || hour > 12) {
             return {};

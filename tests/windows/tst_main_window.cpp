@@ -146,15 +146,18 @@ void MainWindowTest::clockKeepsRunning() {
 }
 
 void MainWindowTest::rejectsStart_data() {
-    QTest::addColumn<QString>("time");  // empty: the time box as loaded
+    QTest::addColumn<QString>("time");  // null: the time box as loaded
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("expectedText");
     QTest::addColumn<QString>("expectedFocus");
 
+    const QString asLoaded;
     QTest::newRow("no message, though the time is also unchanged")
-        << ""
-        << "" << kMessageMissing << "Text2";
-    QTest::newRow("time box untouched") << ""
+        << asLoaded << "" << kMessageMissing << "Text2";
+    QTest::newRow("time box untouched") << asLoaded << "موعد" << kTimeRejected << "Text1";
+    QTest::newRow("time box emptied") << ""
+                                      << "موعد" << kTimeRejected << "Text1";
+    QTest::newRow("time box of blanks") << "  \u202F"
                                         << "موعد" << kTimeRejected << "Text1";
     QTest::newRow("no such minute") << "10:60"
                                     << "موعد" << kTimeUnreadable << "Text1";
@@ -172,7 +175,7 @@ void MainWindowTest::rejectsStart() {
 
     ProgramUnderTest program;
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form1>()));  // where the focus can go
-    QVERIFY(program.Arm(time.isEmpty() ? program.TimeBox()->text() : time, message));
+    QVERIFY(program.Arm(time.isNull() ? program.TimeBox()->text() : time, message));
 
     QCOMPARE(program.services.messages.size(), 1u);
     const FakeServices::Message& shown = program.services.messages.front();
@@ -183,7 +186,7 @@ void MainWindowTest::rejectsStart() {
     QVERIFY(program.MainVisible());
     QVERIFY(!program.AlertLoaded());
     // Nothing typed is lost.
-    if (!time.isEmpty()) {
+    if (!time.isNull()) {
         QCOMPARE(program.TimeBox()->text(), time);
     }
     QCOMPARE(program.MessageBox()->toPlainText(), message);

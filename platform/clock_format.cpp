@@ -29,23 +29,26 @@ QString WithoutDressingAtStart(QString part) {
     return part;
 }
 
-// Drops the unquoted time-zone field ('t') with its dressing: "H:mm:ss (t)" gives "H:mm:ss",
-// "t HH:mm:ss" gives "HH:mm:ss". Quoted literals never lose a character.
-QString WithoutTimeZone(const QString& format) {
+// `format` with every quoted literal, quotes included, written as quotes: the letters left are
+// the format's patterns, each where it stands in `format`.
+QString PatternsOf(const QString& format) {
+    QString patterns = format;
     bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format[i] == u'\'') {
+    for (QChar& c : patterns) {
+        if (c == u'\'') {
             quoted = !quoted;
-        } else if (!quoted && format[i] == u't') {
-            const QString before = WithoutDressingAtEnd(format.left(i));
-            const QString after = WithoutDressingAtStart(format.mid(i + 1));
-            if (before.isEmpty() || after.isEmpty()) {
-                return before + after;
-            }
-            return before + u' ' + after;
+        } else if (quoted) {
+            c = u'\'';
         }
     }
-    return format;
+    return patterns;
+}
+
+// Whether a format counts the hours from 1 to 12: an 'h' hour with a day period ("h:mm AP",
+// "Ap h:mm"); an 'H' hour, or no day period, counts the whole day.
+bool CountsTwelveHours(const QString& format) {
+    const QString patterns = PatternsOf(format);
+    return patterns.contains(u'h') && patterns.contains(u'a', Qt::CaseInsensitive);
 }
 
 // Drops the seconds with the separator before them: C's short format is "HH:mm:ss".
@@ -82,20 +85,10 @@ constexpr int SecondOfDay(int hour, int minute, int second) {
     return (hour * 60 + minute) * 60 + second;
 }
 
-// Whether a clock text of 1 PM writes the hour as 1: the text of a 12-hour clock.
-bool WritesTheHourOne(const QString& onePm, char32_t zero) {
-    const std::optional<std::vector<int>> numbers = NumbersIn(onePm.toStdU32String(), zero);
-    return numbers && !numbers->empty() && numbers->front() == 1;
-}
-
-// Whether a clock text of 1 PM writes the hour as 01, as the 12-hour clocks of a few locales do.
-bool WritesTheHourWithItsZero(const QString& onePm, char32_t zero) {
-    for (const char32_t c : onePm.toUcs4()) {
-        if (c >= zero && c <= zero + 9) {
-            return c == zero;
-        }
-    }
-    return false;
+// `text` without its blanks, whichever they are.
+std::u32string WithoutBlanks(std::u32string text) {
+    std::erase_if(text, [](char32_t c) { return QChar::isSpace(c); });
+    return text;
 }
 
 // Of the times of day a text can mean, the next the clock shows from `from` on, or when all are
@@ -111,13 +104,29 @@ std::optional<int> NextFrom(std::vector<int> meanings, int from) {
 
 }  // namespace
 
+QString WithoutTimeZone(const QString& format) {
+    const qsizetype zone = PatternsOf(format).indexOf(u't');
+    if (zone < 0) {
+        return format;
+    }
+    qsizetype zoneEnd = zone;
+    while (zoneEnd < format.size() && format[zoneEnd] == u't') {
+        ++zoneEnd;
+    }
+    const QString before = WithoutDressingAtEnd(format.left(zone));
+    const QString after = WithoutDressingAtStart(format.mid(zoneEnd));
+    const QString rest =
+        before.isEmpty() || after.isEmpty() ? before + after : before + u' ' + after;
+    return WithoutTimeZone(rest);
+}
+
 ClockFormat::ClockFormat(const QLocale& locale)
     : locale_(locale),
       format_(WithoutTimeZone(locale.timeFormat(QLocale::LongFormat))),
       shortFormat_(WithoutSeconds(WithoutTimeZone(locale.timeFormat(QLocale::ShortFormat)))),
       zero_(locale.zeroDigit().toUcs4().value(0, U'0')),
-      twelveHour_(WritesTheHourOne(Text(SecondOfDay(13, 0, 0)), zero_)),
-      padsTheHour_(WritesTheHourWithItsZero(Text(SecondOfDay(13, 0, 0)), zero_)) {}
+      twelveHour_(CountsTwelveHours(format_)),
+      padsTheHour_(twelveHour_ && PatternsOf(format_).contains(QStringLiteral("hh"))) {}
 
 QString ClockFormat::Text(int second) const {
     return locale_.toString(QTime::fromMSecsSinceStartOfDay(second * 1000), format_);
@@ -138,7 +147,8 @@ std::optional<int> ClockFormat::Read(const QString& text, std::optional<int> clo
 // Qt's own reading misses the designators of some locales and digits beyond the first plane, so
 // the numbers are taken as hours, minutes and seconds, in the order every clock writes them, and
 // the locale's writing of each candidate hour decides: "9" is 9 or 21, and "PM" or a 24-hour
-// format tells which.
+// format tells which. Blanks do not count: the clock's U+202F before "PM" is typed as a space, or
+// left out.
 std::vector<int> ClockFormat::AsClockWrites(const QString& text) const {
     const std::u32string own = WithOwnDigits(text);
     const std::optional<std::vector<int>> numbers = NumbersIn(own, zero_);
@@ -151,11 +161,12 @@ std::vector<int> ClockFormat::AsClockWrites(const QString& text) const {
     if (minute > 59 || second > 59) {
         return {};
     }
+    const std::u32string unblanked = WithoutBlanks(own);
     std::vector<int> meanings;
     for (const int candidate : {hour % 12, hour % 12 + 12}) {
         const QTime time(candidate, minute, second);
         for (const QString& format : {format_, shortFormat_}) {
-            if (locale_.toString(time, format).toStdU32String() == own) {
+            if (WithoutBlanks(locale_.toString(time, format).toStdU32String()) == unblanked) {
                 meanings.push_back(SecondOfDay(candidate, minute, second));
                 break;
             }
@@ -165,27 +176,39 @@ std::vector<int> ClockFormat::AsClockWrites(const QString& text) const {
 }
 
 // Hours of one or two digits, minutes and seconds of two, joined by colons or dots with any
-// blanks, and a day period word before or after: "10:30", "9.05.15 pm", "م ١٠:٣٠"; or an hour
-// alone with a word that tells which hour of the day it is: "10pm", "١٠ مساءً", "10 Uhr".
+// blanks, and a day period word before or after: "10:30", "9.05.15 pm", "م ١٠:٣٠"; the hour and
+// minutes joined by "h", as French and Maghreb Arabic write a 24-hour time: "10h30", "10 h 30";
+// or an hour alone with "h" or a word that tells which hour of the day it is: "10h", "10pm",
+// "١٠ مساءً", "10 Uhr". An "h" that begins a word is the word's: "10 hengihengi" (Tongan AM).
 std::vector<int> ClockFormat::AsTyped(const QString& text) const {
-    static const QRegularExpression kTime(QStringLiteral(
-        R"(^([^0-9]*)([0-9]{1,2})(?:\s*([:.])\s*([0-9]{2})(?:\s*\3\s*([0-9]{2}))?)?([^0-9]*)$)"));
+    static const QRegularExpression kTime(
+        QStringLiteral(R"(^(?<before>[^0-9]*)(?<hour>[0-9]{1,2}))"
+                       R"((?|\s*(?<separator>[:.])\s*(?<minute>[0-9]{2}))"
+                       R"((?:\s*\k<separator>\s*(?<second>[0-9]{2}))?)"
+                       R"(|\s*(?<separator>[hH])(?=\s|[0-9]|$)\s*(?<minute>[0-9]{2})?)?)"
+                       R"((?<after>[^0-9]*)$)"),
+        QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = kTime.match(WithLatinDigits(text));
     if (!match.hasMatch()) {
         return {};
     }
-    const QString hourText = match.captured(2);
+    const QString hourText = match.captured(u"hour");
     const int hour = hourText.toInt();
-    const int minute = match.captured(4).toInt();  // none given: 0
-    const int second = match.captured(5).toInt();
-    const bool hourAlone = match.captured(4).isEmpty();
-    const std::optional<DayPeriod> before = DayPeriodNamed(match.captured(1), locale_);
-    const std::optional<DayPeriod> after = DayPeriodNamed(match.captured(6), locale_);
+    const int minute = match.captured(u"minute").toInt();  // none given: 0
+    const int second = match.captured(u"second").toInt();
+    const bool hourAlone = match.captured(u"minute").isEmpty();
+    const std::optional<DayPeriod> before = DayPeriodNamed(match.captured(u"before"), locale_);
+    const std::optional<DayPeriod> after = DayPeriodNamed(match.captured(u"after"), locale_);
     if (minute > 59 || second > 59 || !before || !after ||
         (*before != DayPeriod::Unnamed && *after != DayPeriod::Unnamed)) {
         return {};
     }
-    const DayPeriod period = *before != DayPeriod::Unnamed ? *before : *after;
+    DayPeriod period = *before != DayPeriod::Unnamed ? *before : *after;
+    // "10h30" counts the whole day, as "Uhr" does, unless a word says which half: "8h du matin".
+    if (period == DayPeriod::Unnamed &&
+        match.captured(u"separator").compare(u"h", Qt::CaseInsensitive) == 0) {
+        period = DayPeriod::WholeDay;
+    }
     if (period == DayPeriod::Morning || period == DayPeriod::Afternoon) {
         if (hour == 0 || hour > 12) {
             return {};

@@ -4,17 +4,19 @@
 
 namespace {
 
-bool IsArabicHarakaOrTatweel(QChar c) {
-    return (c >= u'\u064B' && c <= u'\u0652') || c == u'\u0640';
+// Marks that `Plain` leaves out: blanks, dots, hyphens and apostrophes ("p. m.", "après-midi",
+// "de l’après-midi") and the tatweel that draws an Arabic word out.
+bool IsWritingMark(QChar c) {
+    static const QString kMarks = QStringLiteral(".-'\u2019\u0640");
+    return c.isSpace() || kMarks.contains(c) || c.category() == QChar::Other_Format;
 }
 
-// `word` as the lists below hold it: case folded, without blanks, dots, direction marks, harakat
-// and tatweel, nor an alef closing it.
+// `word` as the lists below hold it: case folded, without accents and harakat, the marks above,
+// nor an alef closing it.
 QString Plain(const QString& word) {
     QString plain;
-    for (const QChar c : word.toCaseFolded()) {
-        if (!c.isSpace() && c != u'.' && c.category() != QChar::Other_Format &&
-            !IsArabicHarakaOrTatweel(c)) {
+    for (const QChar c : word.toCaseFolded().normalized(QString::NormalizationForm_D)) {
+        if (!IsWritingMark(c) && c.category() != QChar::Mark_NonSpacing) {
             plain += c;
         }
     }
@@ -38,10 +40,16 @@ std::optional<DayPeriod> DayPeriodNamed(const QString& word, const QLocale& loca
     if (plain == Plain(locale.pmText())) {
         return DayPeriod::Afternoon;
     }
-    static const QStringList kMorning{QStringLiteral("am"), QStringLiteral("ص"),
-                                      QStringLiteral("صباح")};
-    static const QStringList kAfternoon{QStringLiteral("pm"), QStringLiteral("م"),
-                                        QStringLiteral("مساء")};
+    // What Arabic, French and Persian writers add to a time, whatever their clock shows.
+    static const QStringList kMorning{QStringLiteral("am"),      QStringLiteral("ص"),
+                                      QStringLiteral("صباح"),    QStringLiteral("matin"),
+                                      QStringLiteral("dumatin"), QStringLiteral("قظ"),
+                                      QStringLiteral("صبح"),     QStringLiteral("قبلازظهر")};
+    static const QStringList kAfternoon{
+        QStringLiteral("pm"),     QStringLiteral("م"),         QStringLiteral("مساء"),
+        QStringLiteral("ظهر"),    QStringLiteral("عصر"),       QStringLiteral("soir"),
+        QStringLiteral("dusoir"), QStringLiteral("apresmidi"), QStringLiteral("delapresmidi"),
+        QStringLiteral("بظ"),     QStringLiteral("بعدازظهر")};
     if (kMorning.contains(plain)) {
         return DayPeriod::Morning;
     }

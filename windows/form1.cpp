@@ -24,7 +24,7 @@ namespace {
 
 const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
-// For the time box left as loaded, and for a time before the clock's.
+// For the time box left as loaded or emptied, and before the clock's first refresh.
 const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
 // For a text that reads as no time of day: what is read, with a time ahead as the example. The
 // example keeps the clock's own left-to-right order inside the Arabic sentence.

@@ -5,6 +5,7 @@
 
 #include "platform/clock_format.h"
 #include "reminder/reminder_engine.h"
+#include "support/day_period_blank.h"
 #include "toolkit/text_view.h"
 
 Q_DECLARE_METATYPE(ArmOutcome)
@@ -33,6 +34,8 @@ class ClockFormatTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void withoutTimeZone_data();
+    void withoutTimeZone();
     void text_data();
     void text();
     void read_data();
@@ -42,6 +45,85 @@ private slots:
     void armingByTimeOfDay_data();
     void armingByTimeOfDay();
 };
+
+void ClockFormatTest::withoutTimeZone_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+
+    // The long time formats of Qt 6.4 (Debian 12), each shape of them once.
+    QTest::newRow("Qt 6.4 en_US: zone last") << "h:mm:ss AP t"
+                                             << "h:mm:ss AP";
+    QTest::newRow("Qt 6.4 de_DE") << "HH:mm:ss t"
+                                  << "HH:mm:ss";
+    QTest::newRow("Qt 6.4 ca_ES: in brackets") << "H:mm:ss (t)"
+                                               << "H:mm:ss";
+    QTest::newRow("Qt 6.4 yue_HK: in square brackets") << "APh:mm:ss [t]"
+                                                       << "APh:mm:ss";
+    QTest::newRow("Qt 6.4 be_BY: after a comma") << "HH:mm:ss, t"
+                                                 << "HH:mm:ss";
+    QTest::newRow("Qt 6.4 my_MM: zone first") << "t HH:mm:ss"
+                                              << "HH:mm:ss";
+    QTest::newRow("Qt 6.4 zh_HK: zone first, day period next") << "t APh:mm:ss"
+                                                               << "APh:mm:ss";
+    QTest::newRow("Qt 6.4 bg_BG: a quoted letter stays") << "H:mm:ss 'ч'. t"
+                                                         << "H:mm:ss 'ч'.";
+    QTest::newRow("Qt 6.4 fr_CA: quoted words stay") << "HH 'h' mm 'min' ss 's' t"
+                                                     << "HH 'h' mm 'min' ss 's'";
+    QTest::newRow("Qt 6.4 eo: a quoted day period stays") << "H-'a' 'horo' 'kaj' m:ss t"
+                                                          << "H-'a' 'horo' 'kaj' m:ss";
+    QTest::newRow("Qt 6.4 nds_DE: quoted before, brackets after") << "'Klock' H.mm:ss (t)"
+                                                                  << "'Klock' H.mm:ss";
+
+    // The long time formats of Qt 6.8 (Debian 13): the zone written "tttt", U+202F in English.
+    QTest::newRow("Qt 6.8 en_US: U+202F before the day period") << "h:mm:ss\u202FAp tttt"
+                                                                << "h:mm:ss\u202FAp";
+    QTest::newRow("Qt 6.8 ar_EG") << "h:mm:ss Ap tttt"
+                                  << "h:mm:ss Ap";
+    QTest::newRow("Qt 6.8 de_DE") << "HH:mm:ss tttt"
+                                  << "HH:mm:ss";
+    QTest::newRow("Qt 6.8 fa_IR: in brackets") << "H:mm:ss (tttt)"
+                                               << "H:mm:ss";
+    QTest::newRow("Qt 6.8 yue_HK: in square brackets") << "Aph:mm:ss [tttt]"
+                                                       << "Aph:mm:ss";
+    QTest::newRow("Qt 6.8 cs_CZ: after a comma") << "H:mm:ss, tttt"
+                                                 << "H:mm:ss";
+    QTest::newRow("Qt 6.8 sq_AL: after U+202F, the day period and a comma")
+        << "h:mm:ss\u202FAp, tttt"
+        << "h:mm:ss\u202FAp";
+    QTest::newRow("Qt 6.8 kok_IN: after U+202F") << "Ap\u202Fh:mm:ss\u202Ftttt"
+                                                 << "Ap\u202Fh:mm:ss";
+    QTest::newRow("Qt 6.8 my_MM: zone first") << "tttt HH:mm:ss"
+                                              << "HH:mm:ss";
+    QTest::newRow("Qt 6.8 nus_SS: zone first, U+202F later") << "tttt h:mm:ss\u202FAp"
+                                                             << "h:mm:ss\u202FAp";
+    QTest::newRow("Qt 6.8 fr_CA: quoted words stay") << "HH 'h' mm 'min' ss 's' tttt"
+                                                     << "HH 'h' mm 'min' ss 's'";
+    QTest::newRow("Qt 6.8 ee_GH: a quoted word between") << "Ap 'ga' h:mm:ss tttt"
+                                                         << "Ap 'ga' h:mm:ss";
+    QTest::newRow("Qt 6.8 C: still one t") << "HH:mm:ss t"
+                                           << "HH:mm:ss";
+
+    // Shapes no locale writes yet.
+    QTest::newRow("in the middle") << "HH:mm tt ss"
+                                   << "HH:mm ss";
+    QTest::newRow("twice") << "t HH:mm:ss (ttt)"
+                           << "HH:mm:ss";
+    QTest::newRow("a quoted t stays") << "HH:mm:ss 'at' t"
+                                      << "HH:mm:ss 'at'";
+    QTest::newRow("a quoted t after the zone stays") << "t 'ta' HH:mm:ss"
+                                                     << "'ta' HH:mm:ss";
+    QTest::newRow("no zone") << "HH:mm:ss"
+                             << "HH:mm:ss";
+}
+
+// The clock drops every time-zone pattern of the locale's format, of any length, with what joins
+// it to the rest.
+void ClockFormatTest::withoutTimeZone() {
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+
+    QCOMPARE(WithoutTimeZone(format), expected);
+}
 
 void ClockFormatTest::text_data() {
     QTest::addColumn<QString>("locale");
@@ -61,12 +143,14 @@ void ClockFormatTest::text_data() {
                                                               << "21:05:07 ч.";
 }
 
-// Hours, minutes and seconds in the locale's long format, and no time zone.
+// Hours, minutes and seconds in the locale's long format, and no time zone; before the day
+// period, the blank the locale's format writes there.
 void ClockFormatTest::text() {
     QFETCH(QString, locale);
     QFETCH(QString, expected);
 
-    QCOMPARE(ClockFormat(QLocale(locale)).Text(Second(QTime(21, 5, 7))), expected);
+    QCOMPARE(ClockFormat(QLocale(locale)).Text(Second(QTime(21, 5, 7))),
+             WithDayPeriodBlank(expected, QLocale(locale)));
 }
 
 void ClockFormatTest::read_data() {
@@ -122,6 +206,10 @@ void ClockFormatTest::read_data() {
     QTest::newRow("en_US: dots and blanks") << "en_US" << morning << "10:30 p. m." << tenThirtyPm;
     QTest::newRow("en_US: seconds, no blank") << "en_US" << morning << "10:30:00PM" << tenThirtyPm;
     QTest::newRow("en_US: trailing blank") << "en_US" << morning << "9:30:00 PM " << half;
+    QTest::newRow("en_US: U+202F before PM") << "en_US" << morning << "9:30:00\u202FPM" << half;
+    QTest::newRow("en_US: U+00A0 before PM") << "en_US" << morning << "9:30:00\u00A0PM" << half;
+    QTest::newRow("en_US: U+202F, no seconds")
+        << "en_US" << evening << "10:30\u202Fam" << tenThirty;
     QTest::newRow("en_US: AM at night is the morning")
         << "en_US" << evening << "10:30 am" << tenThirty;
     QTest::newRow("en_US: 12 AM is midnight") << "en_US" << morning << "12:00 AM" << QTime(0, 0);
@@ -161,6 +249,10 @@ void ClockFormatTest::read_data() {
     QTest::newRow("ar_EG: Extended Arabic-Indic digits") << "ar_EG" << morning << "۹:۳۰ م" << half;
     QTest::newRow("ar_EG: hours and minutes") << "ar_EG" << morning << "٩:٣٠ م" << half;
     QTest::newRow("ar_EG: no blank") << "ar_EG" << morning << "١٠:٣٠م" << tenThirtyPm;
+    QTest::newRow("ar_EG: U+202F before the mark")
+        << "ar_EG" << morning << "٩:٣٠:٠٠\u202Fم" << half;
+    QTest::newRow("ar_EG: U+00A0 before the mark")
+        << "ar_EG" << morning << "٩:٣٠:٠٠\u00A0م" << half;
     QTest::newRow("ar_EG: morning mark") << "ar_EG" << evening << "١٠:٣٠ ص" << tenThirty;
     QTest::newRow("ar_EG: mark before the time") << "ar_EG" << morning << "م ١٠:٣٠" << tenThirtyPm;
     QTest::newRow("ar_EG: مساءً") << "ar_EG" << morning << "10:30 مساءً" << tenThirtyPm;
@@ -207,38 +299,101 @@ void ClockFormatTest::read_data() {
     // What people type, read alike in each locale at 9 in the morning: an hour alone with its day
     // period, a dot between the numbers, "Uhr", and a leading zero that writes a 24-hour time
     // even where the clock counts twelve. "-": no time.
-    const std::array<const char*, 6> locales{"C", "de_DE", "fa_IR", "en_US", "ar_EG", "ar_SA"};
+    const std::array<const char*, 7> locales{"C",     "de_DE", "fr_MA", "fa_IR",
+                                             "en_US", "ar_EG", "ar_SA"};
     struct Typed {
         const char16_t* text;
-        std::array<const char*, 6> expected;  // in the order of `locales`
+        std::array<const char*, 7> expected;  // in the order of `locales`
     };
-    const std::array<Typed, 25> typed{{
-        // text             C           de_DE       fa_IR       en_US       ar_EG       ar_SA
-        {u"10 pm", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
-        {u"10pm", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
-        {u"10 P.M.", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
-        {u"10 م", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
-        {u"١٠ مساءً", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
-        {u"م ١٠", {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
-        {u"8 am", {"08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00"}},
-        {u"١٢ ص", {"00:00:00", "00:00:00", "00:00:00", "00:00:00", "00:00:00", "00:00:00"}},
-        {u"10", {"-", "-", "-", "-", "-", "-"}},
-        {u"١٠", {"-", "-", "-", "-", "-", "-"}},
-        {u"13 pm", {"-", "-", "-", "-", "-", "-"}},
-        {u"0 am", {"-", "-", "-", "-", "-", "-"}},
-        {u"10.30", {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
-        {u"٨.٣٠", {"08:30:00", "08:30:00", "08:30:00", "20:30:00", "20:30:00", "20:30:00"}},
-        {u"10.30.15", {"10:30:15", "10:30:15", "10:30:15", "10:30:15", "10:30:15", "10:30:15"}},
-        {u"10.30 pm", {"22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00"}},
-        {u"10:30.15", {"-", "-", "-", "-", "-", "-"}},
-        {u"10.30 Uhr", {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
-        {u"8.30 Uhr", {"08:30:00", "08:30:00", "08:30:00", "08:30:00", "08:30:00", "08:30:00"}},
-        {u"22.30 Uhr", {"22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00"}},
-        {u"10 Uhr", {"10:00:00", "10:00:00", "10:00:00", "10:00:00", "10:00:00", "10:00:00"}},
-        {u"10 pm Uhr", {"-", "-", "-", "-", "-", "-"}},
-        {u"07:05", {"07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00"}},
-        {u"٠٧:٠٥", {"07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00"}},
-        {u"7:05", {"07:05:00", "07:05:00", "07:05:00", "19:05:00", "19:05:00", "19:05:00"}},
+    const std::array<Typed, 48> typed{{
+        // text   C  de_DE  fr_MA  fa_IR  en_US  ar_EG  ar_SA
+        {u"10 pm",
+         {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"10pm",
+         {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"10 P.M.",
+         {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"10 م",
+         {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"١٠ مساءً",
+         {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"م ١٠",
+         {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"8 am",
+         {"08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00"}},
+        {u"١٢ ص",
+         {"00:00:00", "00:00:00", "00:00:00", "00:00:00", "00:00:00", "00:00:00", "00:00:00"}},
+        {u"10", {"-", "-", "-", "-", "-", "-", "-"}},
+        {u"١٠", {"-", "-", "-", "-", "-", "-", "-"}},
+        {u"13 pm", {"-", "-", "-", "-", "-", "-", "-"}},
+        {u"0 am", {"-", "-", "-", "-", "-", "-", "-"}},
+        {u"10.30",
+         {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
+        {u"٨.٣٠",
+         {"08:30:00", "08:30:00", "08:30:00", "08:30:00", "20:30:00", "20:30:00", "20:30:00"}},
+        {u"10.30.15",
+         {"10:30:15", "10:30:15", "10:30:15", "10:30:15", "10:30:15", "10:30:15", "10:30:15"}},
+        {u"10.30 pm",
+         {"22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00"}},
+        {u"10:30.15", {"-", "-", "-", "-", "-", "-", "-"}},
+        {u"10.30 Uhr",
+         {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
+        {u"8.30 Uhr",
+         {"08:30:00", "08:30:00", "08:30:00", "08:30:00", "08:30:00", "08:30:00", "08:30:00"}},
+        {u"22.30 Uhr",
+         {"22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00"}},
+        {u"10 Uhr",
+         {"10:00:00", "10:00:00", "10:00:00", "10:00:00", "10:00:00", "10:00:00", "10:00:00"}},
+        {u"10 pm Uhr", {"-", "-", "-", "-", "-", "-", "-"}},
+        {u"07:05",
+         {"07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00"}},
+        {u"٠٧:٠٥",
+         {"07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00"}},
+        {u"7:05",
+         {"07:05:00", "07:05:00", "07:05:00", "07:05:00", "19:05:00", "19:05:00", "19:05:00"}},
+        {u"10h30",
+         {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
+        {u"10 h 30",
+         {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
+        {u"10H30",
+         {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
+        {u"١٠h٣٠",
+         {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
+        {u"۱۰h۳۰",
+         {"10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00", "10:30:00"}},
+        {u"10h",
+         {"10:00:00", "10:00:00", "10:00:00", "10:00:00", "10:00:00", "10:00:00", "10:00:00"}},
+        {u"7h05",
+         {"07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00", "07:05:00"}},
+        {u"22h30",
+         {"22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00"}},
+        {u"24h00", {"-", "-", "-", "-", "-", "-", "-"}},
+        {u"10h30h15", {"-", "-", "-", "-", "-", "-", "-"}},
+        {u"10h30:15", {"-", "-", "-", "-", "-", "-", "-"}},
+        {u"8h du matin",
+         {"08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00"}},
+        {u"10h du soir",
+         {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"10:30 du soir",
+         {"22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00", "22:30:00"}},
+        {u"3 de l'après-midi",
+         {"15:00:00", "15:00:00", "15:00:00", "15:00:00", "15:00:00", "15:00:00", "15:00:00"}},
+        {u"3 apres midi",
+         {"15:00:00", "15:00:00", "15:00:00", "15:00:00", "15:00:00", "15:00:00", "15:00:00"}},
+        {u"٤ عصراً",
+         {"16:00:00", "16:00:00", "16:00:00", "16:00:00", "16:00:00", "16:00:00", "16:00:00"}},
+        {u"١٢ ظهراً",
+         {"12:00:00", "12:00:00", "12:00:00", "12:00:00", "12:00:00", "12:00:00", "12:00:00"}},
+        {u"۱۰ ب.ظ.",
+         {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
+        {u"۸ ق.ظ.",
+         {"08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00"}},
+        {u"۸ صبح",
+         {"08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00", "08:00:00"}},
+        {u"۴ عصر",
+         {"16:00:00", "16:00:00", "16:00:00", "16:00:00", "16:00:00", "16:00:00", "16:00:00"}},
+        {u"10h soir",
+         {"22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00", "22:00:00"}},
     }};
     for (const Typed& row : typed) {
         for (std::size_t i = 0; i < locales.size(); ++i) {
@@ -248,6 +403,14 @@ void ClockFormatTest::read_data() {
                 << QTime::fromString(QString::fromLatin1(row.expected[i]), u"HH:mm:ss");
         }
     }
+    // "h" joins a 24-hour time: the morning's even at night on a 12-hour clock.
+    QTest::newRow("en_US: 10h30 at 9 PM is the morning's")
+        << "en_US" << evening << "10h30" << tenThirty;
+    QTest::newRow("ar_EG: ١٠h٣٠ at 9 PM is the morning's")
+        << "ar_EG" << evening << "١٠h٣٠" << tenThirty;
+    QTest::newRow("fr_MA: 10h30 at 9 PM is the morning's")
+        << "fr_MA" << evening << "10h30" << tenThirty;
+
     QTest::newRow("gu: 07:05 is the clock's own 12-hour writing")
         << "gu" << morning << "07:05" << QTime(19, 5);
     QTest::newRow("gu: 7:05 too") << "gu" << morning << "7:05" << QTime(19, 5);
@@ -256,6 +419,7 @@ void ClockFormatTest::read_data() {
     QTest::newRow("ko_KR: as the clock writes it")
         << "ko_KR" << morning << "오후 9시 30분 0초" << half;
     QTest::newRow("ko_KR: hours and minutes") << "ko_KR" << morning << "오후 9:30" << half;
+    QTest::newRow("ko_KR: no blanks") << "ko_KR" << morning << "오후9시30분0초" << half;
 
     QTest::newRow("es_ES: plain, as the clock now writes it")
         << "es_ES" << morning << "21:30:00" << half;
@@ -315,6 +479,14 @@ void ClockFormatTest::everyLocaleWritesAClockThatReadsBack() {
         const std::optional<int> expected = Second(time);
         for (const QString& shown : {text, WithDigits(text, U'0'), WithDigits(text, U'\u0660')}) {
             QCOMPARE(clock.Read(shown, std::nullopt), expected);
+        }
+        // With another blank, or none, where the clock writes one.
+        static const QRegularExpression blanks(QStringLiteral("\\s+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+        for (const QString& blank :
+             {QStringLiteral(" "), QStringLiteral("\u202F"), QStringLiteral("\u00A0"), QString()}) {
+            const QString typed = QString(text).replace(blanks, blank);
+            QVERIFY2(clock.Read(typed, std::nullopt) == expected, qPrintable(typed));
         }
 
         const QTime minute(time.hour(), time.minute());
@@ -427,6 +599,15 @@ void ClockFormatTest::armingByTimeOfDay_data() {
     QTest::newRow("de_DE: the start time at midnight")
         << "de_DE" << QTime(0, 0, 0) << QTime(0, 0, 0) << "00:00:00" << rejected;
 
+    QTest::newRow("fr_MA: 10h30 at 9 AM")
+        << "fr_MA" << QTime(9, 0, 0) << eight << "10h30" << accepted;
+    QTest::newRow("fr_MA: 10h30 at 9 PM is gone by")
+        << "fr_MA" << QTime(21, 0, 0) << eight << "10h30" << goneBy;
+    QTest::newRow("ar_EG: 10h30 at 9 PM is gone by")
+        << "ar_EG" << QTime(21, 0, 0) << eight << "10h30" << goneBy;
+    QTest::newRow("C: an emptied time box") << "C" << morning << eight << "" << rejected;
+    QTest::newRow("C: a time box of blanks") << "C" << morning << eight << " \u202F " << rejected;
+
     QTest::newRow("es_ES: later, without brackets")
         << "es_ES" << evening << eight << "21:30:00" << accepted;
     QTest::newRow("es_ES: equal") << "es_ES" << evening << eight << "21:29:45" << accepted;
@@ -444,10 +625,12 @@ void ClockFormatTest::armingByTimeOfDay() {
     QFETCH(QString, time);
     QFETCH(ArmOutcome, expected);
 
+    // Typed as the clock writes, with its blank before the day period.
+    const QString typed = WithDayPeriodBlank(time, QLocale(locale));
     const ClockFormat format{QLocale(locale)};
     const QString startText = format.Text(Second(start));
-    QCOMPARE(CheckArming(u"موعد", TextView(time), TextView(startText),
-                         format.Read(time, Second(clock)), Second(clock)),
+    QCOMPARE(CheckArming(u"موعد", TextView(typed), TextView(startText),
+                         format.Read(typed, Second(clock)), Second(clock)),
              expected);
 }
 

@@ -10,8 +10,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "platform/notices.h"
-#include "platform/window_activation.h"
+#include "platform/face/notices.h"
+#include "platform/x11/window_activation.h"
 #include "reminder/reminder_engine.h"
 #include "toolkit/placement.h"
 #include "toolkit/text_view.h"

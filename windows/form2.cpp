@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "platform/front_keeper.h"
+#include "platform/x11/front_keeper.h"
 #include "reminder/blink_cycle.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/click_filter.h"

@@ -1,4 +1,4 @@
-#include "platform/arabic_fonts.h"
+#include "platform/desktop/arabic_fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>

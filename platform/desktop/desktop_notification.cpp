@@ -1,11 +1,11 @@
-#include "platform/desktop_notification.h"
+#include "platform/desktop/desktop_notification.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QStringList>
 
-#include "platform/application_id.h"
+#include "platform/session/application_id.h"
 
 namespace {
 

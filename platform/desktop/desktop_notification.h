@@ -4,7 +4,7 @@
 #include <QVariantMap>
 #include <optional>
 
-#include "platform/alert_notification.h"
+#include "platform/face/alert_notification.h"
 
 // The alert's notification through the desktop's notification server
 // (org.freedesktop.Notifications on the session bus). Every call is asynchronous: a missing or

@@ -1,4 +1,4 @@
-#include "platform/desktop_services.h"
+#include "platform/desktop/desktop_services.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QThread>
 
-#include "platform/application_id.h"
-#include "platform/dropped_reminder.h"
-#include "platform/notices.h"
-#include "platform/web_address.h"
+#include "platform/desktop/web_address.h"
+#include "platform/face/notices.h"
+#include "platform/session/application_id.h"
+#include "platform/session/dropped_reminder.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QString>
 #include <QUrl>
 
-#include "platform/clock_format.h"
-#include "platform/desktop_notification.h"
-#include "platform/logout_inhibitor.h"
-#include "platform/platform_services.h"
-#include "platform/system_beep.h"
-#include "platform/web_opener.h"
+#include "platform/desktop/desktop_notification.h"
+#include "platform/desktop/system_beep.h"
+#include "platform/desktop/web_opener.h"
+#include "platform/face/platform_services.h"
+#include "platform/session/logout_inhibitor.h"
+#include "platform/times/clock_format.h"
 
 // The platform services on the real desktop.
 class DesktopServices : public PlatformServices {

@@ -1,4 +1,4 @@
-#include "platform/qt_translation.h"
+#include "platform/desktop/qt_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

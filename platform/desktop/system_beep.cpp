@@ -1,10 +1,10 @@
-#include "platform/system_beep.h"
+#include "platform/desktop/system_beep.h"
 
 #include <canberra.h>
 
 #include <QApplication>
 
-#include "platform/application_id.h"
+#include "platform/session/application_id.h"
 
 SystemBeep::SystemBeep() {
     if (ca_context_create(&context_) != CA_SUCCESS) {

@@ -1,4 +1,4 @@
-#include "platform/web_address.h"
+#include "platform/desktop/web_address.h"
 
 #include <algorithm>
 

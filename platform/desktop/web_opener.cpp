@@ -1,4 +1,4 @@
-#include "platform/web_opener.h"
+#include "platform/desktop/web_opener.h"
 
 #include <QProcess>
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/platform_services.h"
+#include "platform/face/platform_services.h"
 
 // The title and flags of the program's message boxes about what the user asked for.
 inline const QString kNoticeTitle = QStringLiteral("إنتبه");

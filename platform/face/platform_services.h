@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "platform/alert_notification.h"
-#include "platform/ending_signals.h"
+#include "platform/face/alert_notification.h"
+#include "platform/session/ending_signals.h"
 #include "reminder/local_moment.h"
 
 // What the program takes from the desktop. Windows receive these services and never read the wall

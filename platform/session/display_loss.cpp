@@ -1,4 +1,4 @@
-#include "platform/display_loss.h"
+#include "platform/session/display_loss.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/display_startup.h"
-#include "platform/dropped_reminder.h"
+#include "platform/session/display_startup.h"
+#include "platform/session/dropped_reminder.h"
 
 namespace {
 

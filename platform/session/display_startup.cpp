@@ -1,4 +1,4 @@
-#include "platform/display_startup.h"
+#include "platform/session/display_startup.h"
 
 #include <QStringList>
 #include <QtGlobal>

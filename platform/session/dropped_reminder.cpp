@@ -1,4 +1,4 @@
-#include "platform/dropped_reminder.h"
+#include "platform/session/dropped_reminder.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "platform/ending_signals.h"
+#include "platform/session/ending_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>

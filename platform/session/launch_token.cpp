@@ -1,4 +1,4 @@
-#include "platform/launch_token.h"
+#include "platform/session/launch_token.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/logout_inhibitor.h"
+#include "platform/session/logout_inhibitor.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

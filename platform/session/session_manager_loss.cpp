@@ -1,4 +1,4 @@
-#include "platform/session_manager_loss.h"
+#include "platform/session/session_manager_loss.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/session_presence.h"
+#include "platform/session/session_presence.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include "platform/application_id.h"
+#include "platform/session/application_id.h"
 
 namespace {
 

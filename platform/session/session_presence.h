@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/launch_token.h"
+#include "platform/session/launch_token.h"
 
 // The program's one place in a desktop session. The first start takes the application id as its
 // name on the session bus and answers there as a freedesktop application; a later start finds it

@@ -1,11 +1,11 @@
-#include "platform/clock_format.h"
+#include "platform/times/clock_format.h"
 
 #include <QRegularExpression>
 #include <QTime>
 #include <algorithm>
 #include <array>
 
-#include "platform/day_period.h"
+#include "platform/times/day_period.h"
 
 namespace {
 

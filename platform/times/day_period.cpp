@@ -1,4 +1,4 @@
-#include "platform/day_period.h"
+#include "platform/times/day_period.h"
 
 #include <QStringList>
 

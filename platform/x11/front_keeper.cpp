@@ -1,4 +1,4 @@
-#include "platform/front_keeper.h"
+#include "platform/x11/front_keeper.h"
 
 #include <QEvent>
 #include <QRegion>
@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/window_attention.h"
-#include "platform/x11_connection.h"
+#include "platform/x11/window_attention.h"
+#include "platform/x11/x11_connection.h"
 
 namespace {
 

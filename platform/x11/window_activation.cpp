@@ -1,4 +1,4 @@
-#include "platform/window_activation.h"
+#include "platform/x11/window_activation.h"
 
 #include <xcb/xcb.h>
 
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/x11_connection.h"
+#include "platform/x11/x11_connection.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/launch_token.h"
+#include "platform/session/launch_token.h"
 
 class QWidget;
 

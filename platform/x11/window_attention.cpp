@@ -1,4 +1,4 @@
-#include "platform/window_attention.h"
+#include "platform/x11/window_attention.h"
 
 #include <xcb/xcb.h>
 
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/x11_connection.h"
+#include "platform/x11/x11_connection.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/desktop_services.h"
-#include "platform/notices.h"
-#include "platform/qt_translation.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/qt_translation.h"
+#include "platform/face/notices.h"
 
 // The program's message box as the user sees it, with the desktop's own Arabic for Qt's texts.
 class MessageBoxTest : public QObject {

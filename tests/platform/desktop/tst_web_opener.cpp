@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/desktop_services.h"
-#include "platform/web_opener.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/web_opener.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <csignal>
 
-#include "platform/ending_signals.h"
+#include "platform/session/ending_signals.h"
 
 // The ending signals reach the program on its event loop, in the order they came, and a signal it
 // was started to ignore stays ignored.

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/logout_inhibitor.h"
+#include "platform/session/logout_inhibitor.h"
 
 // The logout hold against stand-ins for the desktop portal and GNOME's session manager, served
 // on a connection of their own to the test's private session bus.

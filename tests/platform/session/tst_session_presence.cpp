@@ -3,8 +3,8 @@
 #include <QDBusPendingCall>
 #include <QTest>
 
-#include "platform/application_id.h"
-#include "platform/session_presence.h"
+#include "platform/session/application_id.h"
+#include "platform/session/session_presence.h"
 
 // Runs on a session bus of its own (dbus-run-session). A second start is a second connection to
 // the bus, which the bus tells apart from the first as it would another process. That the second

@@ -3,7 +3,7 @@
 #include <QTime>
 #include <array>
 
-#include "platform/clock_format.h"
+#include "platform/times/clock_format.h"
 #include "reminder/reminder_engine.h"
 #include "toolkit/text_view.h"
 

@@ -44,9 +44,6 @@ public:
     virtual std::optional<int> ReadClockText(const QString& text,
                                              std::optional<int> clockSecond) = 0;
 
-    // The local time of day as the clock shows it now.
-    QString CurrentTimeText() { return ClockText(CurrentMoment().second); }
-
     // A message box with one OK button, modal to the window that asked for it (the active one);
     // returns once it is closed.
     virtual void ShowMessage(const QString& text, const QString& title, unsigned flags) = 0;

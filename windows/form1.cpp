@@ -10,11 +10,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "platform/notices.h"
-#include "platform/window_activation.h"
+#include "platform/face/notices.h"
+#include "platform/x11/window_activation.h"
 #include "reminder/reminder_engine.h"
 #include "toolkit/placement.h"
 #include "toolkit/text_view.h"
+#include "windows/current_time_text.h"
 #include "windows/form1_design.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -84,7 +85,7 @@ void Form1::Bind(FormWindow& window) {
 }
 
 void Form1::Form_Load() {
-    Text1->setText(host_.Services().CurrentTimeText());
+    Text1->setText(CurrentTimeText(host_.Services()));
     StartTimeText = Text1->text();
     WindowTitle = QStringLiteral(" تذكيرك بمواعيدك ");
     FormWindow& window = *Window();

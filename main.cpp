@@ -2,15 +2,15 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/application_id.h"
-#include "platform/desktop_services.h"
-#include "platform/display_loss.h"
-#include "platform/display_startup.h"
-#include "platform/ending_signals.h"
-#include "platform/launch_token.h"
-#include "platform/qt_translation.h"
-#include "platform/session_manager_loss.h"
-#include "platform/session_presence.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/desktop/qt_translation.h"
+#include "platform/session/application_id.h"
+#include "platform/session/display_loss.h"
+#include "platform/session/display_startup.h"
+#include "platform/session/ending_signals.h"
+#include "platform/session/launch_token.h"
+#include "platform/session/session_manager_loss.h"
+#include "platform/session/session_presence.h"
 #include "windows/form1.h"
 #include "windows/window_host.h"
 

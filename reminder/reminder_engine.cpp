@@ -5,6 +5,15 @@ namespace {
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr int kSnoozeSeconds = 10 * 60;
 
+// Whether `text` holds nothing but blanks: the ordinary space and the others a keyboard or a
+// copied text may bring.
+bool IsBlank(std::u16string_view text) {
+    constexpr std::u16string_view kBlanks =
+        u" \t\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
+        u"\u200A\u202F\u205F\u3000";
+    return text.find_first_not_of(kBlanks) == std::u16string_view::npos;
+}
+
 }  // namespace
 
 ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
@@ -13,7 +22,7 @@ ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
     if (message.empty()) {
         return ArmOutcome::MessageMissing;
     }
-    if (time == startTime) {
+    if (time == startTime || IsBlank(time)) {
         return ArmOutcome::TimeRejected;
     }
     if (!timeSecond) {

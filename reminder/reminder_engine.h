@@ -12,9 +12,9 @@
 enum class ArmOutcome { Accepted, MessageMissing, TimeRejected, TimeUnreadable, TimeGoneBy };
 
 // Whether the start button may arm a reminder. The time text equal to `startTime` is the time box
-// left as loaded. `clockSecond` is the time of day the clock shows, nothing before its first
-// refresh. A time before the clock's has gone by today: only the user can say whether tomorrow is
-// meant.
+// left as loaded; one of blanks alone, or none, the time box emptied. `clockSecond` is the time of
+// day the clock shows, nothing before its first refresh. A time before the clock's has gone by
+// today: only the user can say whether tomorrow is meant.
 ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
                        std::u16string_view startTime, std::optional<int> timeSecond,
                        std::optional<int> clockSecond);

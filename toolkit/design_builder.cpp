@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/arabic_fonts.h"
+#include "platform/desktop/arabic_fonts.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/form_window.h"
 #include "toolkit/link_label.h"

@@ -48,6 +48,8 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 seconds_since() { echo $((SECONDS - $1)); }
 

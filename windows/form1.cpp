@@ -10,11 +10,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "platform/notices.h"
-#include "platform/window_activation.h"
+#include "platform/face/notices.h"
+#include "platform/x11/window_activation.h"
 #include "reminder/reminder_engine.h"
 #include "toolkit/placement.h"
 #include "toolkit/text_view.h"
+#include "windows/current_time_text.h"
 #include "windows/form1_design.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
@@ -24,7 +25,7 @@ namespace {
 
 const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
-// For the time box left as loaded, and for a time before the clock's.
+// For the time box left as loaded or emptied, and before the clock's first refresh.
 const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
 // For a text that reads as no time of day: what is read, with a time ahead as the example. The
 // example keeps the clock's own left-to-right order inside the Arabic sentence.
@@ -84,7 +85,7 @@ void Form1::Bind(FormWindow& window) {
 }
 
 void Form1::Form_Load() {
-    Text1->setText(host_.Services().CurrentTimeText());
+    Text1->setText(CurrentTimeText(host_.Services()));
     StartTimeText = Text1->text();
     WindowTitle = QStringLiteral(" تذكيرك بمواعيدك ");
     FormWindow& window = *Window();

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/ending_signals.h"
-#include "platform/launch_token.h"
+#include "platform/session/ending_signals.h"
+#include "platform/session/launch_token.h"
 #include "reminder/local_moment.h"
 #include "windows/form.h"
 #include "windows/reminder_tray.h"

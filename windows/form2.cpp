@@ -6,13 +6,14 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "platform/front_keeper.h"
-#include "platform/window_activation.h"
-#include "platform/window_attention.h"
+#include "platform/x11/front_keeper.h"
+#include "platform/x11/window_activation.h"
+#include "platform/x11/window_attention.h"
 #include "reminder/blink_cycle.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/click_filter.h"
 #include "toolkit/qt_color.h"
+#include "windows/current_time_text.h"
 #include "windows/form1.h"
 #include "windows/form2_design.h"
 #include "windows/window_host.h"
@@ -61,7 +62,7 @@ void Form2::Bind(FormWindow& window) {
 
 void Form2::Form_Load() {
     const Module1& module = host_.Module();
-    const QString now = host_.Services().CurrentTimeText();
+    const QString now = CurrentTimeText(host_.Services());
     const QString dueTime = QString::fromStdU16String(module.AlertDueTime);
     ShowsDueTime = !dueTime.isEmpty() && dueTime != now;
     Label3->setText(ShowsDueTime ? dueTime : now);
@@ -88,7 +89,7 @@ void Form2::Form_Unload() {
 
 void Form2::Timer1_Timer() {
     if (!ShowsDueTime) {
-        Label3->setText(host_.Services().CurrentTimeText());
+        Label3->setText(CurrentTimeText(host_.Services()));
     }
     const BlinkAction step = BlinkStep(l1->text().toStdString());
     l1->setText(QString::fromStdString(step.counter));

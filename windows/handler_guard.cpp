@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/notices.h"
-#include "platform/platform_services.h"
+#include "platform/face/notices.h"
+#include "platform/face/platform_services.h"
 
 namespace {
 

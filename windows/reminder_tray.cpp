@@ -8,7 +8,7 @@
 #include <array>
 
 #include "assets/asset_loaders.h"
-#include "platform/alert_notification.h"
+#include "platform/face/alert_notification.h"
 
 namespace {
 

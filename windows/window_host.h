@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "platform/platform_services.h"
+#include "platform/face/platform_services.h"
 #include "reminder/module1.h"
 #include "windows/form.h"
 #include "windows/handler_guard.h"

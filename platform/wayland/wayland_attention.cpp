@@ -1,11 +1,11 @@
-#include "wayland/wayland_attention.h"
+#include "platform/wayland/wayland_attention.h"
 
 #include <QWindow>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 #include <QGuiApplication>
 
-#include "wayland/xdg_activation.h"
+#include "platform/wayland/xdg_activation.h"
 #endif
 
 void AskForWaylandAttention(QWindow& window) {

@@ -1,4 +1,4 @@
-#include "wayland/xdg_activation.h"
+#include "platform/wayland/xdg_activation.h"
 
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <cstring>
 
-#include "wayland/xdg-activation-v1-client-protocol.h"
+#include "platform/wayland/xdg-activation-v1-client-protocol.h"
 
 namespace {
 

@@ -63,6 +63,11 @@ void ReminderEngineTest::checkArming_data() {
     QTest::newRow("start time rejected even when it comes after the clock")
         << "x"
         << "08:00:00" << QTime(23, 0, 0) << nine << ArmOutcome::TimeRejected;
+    QTest::newRow("time box emptied") << "x"
+                                      << "" << none << nine << ArmOutcome::TimeRejected;
+    QTest::newRow("time box of blanks")
+        << "x"
+        << " \t\u00A0\u202F" << none << nine << ArmOutcome::TimeRejected;
     QTest::newRow("a time the clock can never show")
         << "x"
         << "10:30" << none << nine << ArmOutcome::TimeUnreadable;

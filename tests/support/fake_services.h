@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/clock_format.h"
-#include "platform/platform_services.h"
+#include "platform/face/platform_services.h"
+#include "platform/times/clock_format.h"
 
 // The alert's notification for tests: what the program shows and withdraws is recorded; a test
 // plays the user's choices by emitting the notification's signals.

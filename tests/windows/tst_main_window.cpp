@@ -1,6 +1,7 @@
 #include <QFontDatabase>
 #include <QScreen>
 
+#include "support/day_period_blank.h"
 #include "window_test.h"
 
 namespace {
@@ -145,15 +146,18 @@ void MainWindowTest::clockKeepsRunning() {
 }
 
 void MainWindowTest::rejectsStart_data() {
-    QTest::addColumn<QString>("time");  // empty: the time box as loaded
+    QTest::addColumn<QString>("time");  // null: the time box as loaded
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("expectedText");
     QTest::addColumn<QString>("expectedFocus");
 
+    const QString asLoaded;
     QTest::newRow("no message, though the time is also unchanged")
-        << ""
-        << "" << kMessageMissing << "Text2";
-    QTest::newRow("time box untouched") << ""
+        << asLoaded << "" << kMessageMissing << "Text2";
+    QTest::newRow("time box untouched") << asLoaded << "موعد" << kTimeRejected << "Text1";
+    QTest::newRow("time box emptied") << ""
+                                      << "موعد" << kTimeRejected << "Text1";
+    QTest::newRow("time box of blanks") << "  \u202F"
                                         << "موعد" << kTimeRejected << "Text1";
     QTest::newRow("no such minute") << "10:60"
                                     << "موعد" << kTimeUnreadable << "Text1";
@@ -171,7 +175,7 @@ void MainWindowTest::rejectsStart() {
 
     ProgramUnderTest program;
     QVERIFY(QTest::qWaitForWindowActive(program.Window<Form1>()));  // where the focus can go
-    QVERIFY(program.Arm(time.isEmpty() ? program.TimeBox()->text() : time, message));
+    QVERIFY(program.Arm(time.isNull() ? program.TimeBox()->text() : time, message));
 
     QCOMPARE(program.services.messages.size(), 1u);
     const FakeServices::Message& shown = program.services.messages.front();
@@ -182,7 +186,7 @@ void MainWindowTest::rejectsStart() {
     QVERIFY(program.MainVisible());
     QVERIFY(!program.AlertLoaded());
     // Nothing typed is lost.
-    if (!time.isEmpty()) {
+    if (!time.isNull()) {
         QCOMPARE(program.TimeBox()->text(), time);
     }
     QCOMPARE(program.MessageBox()->toPlainText(), message);
@@ -229,13 +233,14 @@ void MainWindowTest::unreadableTimeGetsAnExampleAhead() {
     QFETCH(QString, clock);
     QFETCH(QString, example);
 
+    const QString shownExample = WithDayPeriodBlank(example, QLocale(locale));
     ProgramUnderTest program{QLocale(locale)};
     program.services.clockText = clock;
     QVERIFY(program.Arm(QStringLiteral("بعد الظهر"), QStringLiteral("موعد")));
     QCOMPARE(program.services.messages.size(), 1u);
-    QCOMPARE(program.services.messages.front().text, TimeUnreadable(example));
+    QCOMPARE(program.services.messages.front().text, TimeUnreadable(shownExample));
 
-    QVERIFY(program.Arm(example, QStringLiteral("موعد")));
+    QVERIFY(program.Arm(shownExample, QStringLiteral("موعد")));
     QCOMPARE(program.services.messages.size(), 1u);
     QCOMPARE(program.services.questions.size(), example == u"00:00" ? 1u : 0u);
 }
@@ -329,7 +334,7 @@ void MainWindowTest::acceptedTimeTakesTheClocksText() {
     QVERIFY(program.Arm(time, QStringLiteral("موعد")));
     QVERIFY(program.services.messages.empty());
     QVERIFY(!program.MainVisible());
-    QCOMPARE(program.TimeBox()->text(), shown);
+    QCOMPARE(program.TimeBox()->text(), WithDayPeriodBlank(shown, QLocale(locale)));
 
     const QTime dueTime = QTime::fromString(due, QStringLiteral("HH:mm:ss"));
     program.services.clockText = dueTime.addSecs(-1).toString(QStringLiteral("HH:mm:ss"));

@@ -1,0 +1,131 @@
+#include "platform/desktop/desktop_notification.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QStringList>
+#include <utility>
+
+#include "platform/session/application_id.h"
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kAppName = QStringLiteral("تذكير");
+const QString kDefaultAction = QStringLiteral("default");
+const QString kStopAction = QStringLiteral("stop");
+const QString kSnoozeAction = QStringLiteral("snooze");
+constexpr unsigned char kUrgencyCritical = 2;
+constexpr int kNeverExpires = 0;
+
+QDBusMessage Call(const QString& method) {
+    return QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+}
+
+}  // namespace
+
+DesktopNotification::DesktopNotification(QDBusConnection bus) : bus_(std::move(bus)) {
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("ActivationToken"), this,
+                 SLOT(OnActivationToken(uint, QString)));
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                 SLOT(OnActionInvoked(uint, QString)));
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                 SLOT(OnNotificationClosed(uint, uint)));
+}
+
+DesktopNotification::~DesktopNotification() {
+    Withdraw();
+}
+
+// The body is markup for servers that read it so: the message is escaped for them, and sent as
+// it is to the others.
+void DesktopNotification::Show(const QString& title, const QString& message) {
+    Withdraw();
+    showing_ = true;
+    const unsigned generation = ++generation_;
+    auto* watcher =
+        new QDBusPendingCallWatcher(bus_.asyncCall(Call(QStringLiteral("GetCapabilities"))), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, watcher, generation, title, message] {
+                watcher->deleteLater();
+                const QDBusPendingReply<QStringList> capabilities = *watcher;
+                if (capabilities.isValid() && generation == generation_ && showing_) {
+                    Notify(title, message,
+                           capabilities.value().contains(QStringLiteral("body-markup")));
+                }
+            });
+}
+
+void DesktopNotification::Notify(const QString& title, const QString& message, bool bodyIsMarkup) {
+    QDBusMessage notify = Call(QStringLiteral("Notify"));
+    const QVariantMap hints{
+        {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
+        {QStringLiteral("desktop-entry"), QLatin1String(kApplicationId)},
+    };
+    // Each action's key, then its text.
+    const QStringList actions{
+        kDefaultAction, AlertChoice::ShowAlert,  //
+        kStopAction,    AlertChoice::Stop,       //
+        kSnoozeAction,  AlertChoice::Snooze,
+    };
+    notify << kAppName << 0u << QLatin1String(kApplicationId) << title
+           << (bodyIsMarkup ? message.toHtmlEscaped() : message) << actions << hints
+           << kNeverExpires;
+    const unsigned generation = generation_;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(notify), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        const QDBusPendingReply<uint> id = *watcher;
+        if (!id.isValid()) {
+            return;
+        }
+        // Withdrawn, or replaced, while the server was still answering.
+        if (generation != generation_ || !showing_) {
+            Close(id.value());
+            return;
+        }
+        id_ = id.value();
+    });
+}
+
+void DesktopNotification::Withdraw() {
+    showing_ = false;
+    if (id_) {
+        Close(*id_);
+        id_.reset();
+    }
+}
+
+void DesktopNotification::Close(uint id) {
+    QDBusMessage close = Call(QStringLiteral("CloseNotification"));
+    close << id;
+    bus_.send(close);
+}
+
+void DesktopNotification::OnActivationToken(uint id, const QString& token) {
+    if (id_ == id) {
+        activationToken_ = token;
+    }
+}
+
+void DesktopNotification::OnActionInvoked(uint id, const QString& actionKey) {
+    if (id_ != id) {
+        return;
+    }
+    const QString activationToken = std::exchange(activationToken_, QString());
+    if (actionKey == kDefaultAction) {
+        emit showAlertRequested(activationToken);
+    } else if (actionKey == kStopAction) {
+        emit stopRequested();
+    } else if (actionKey == kSnoozeAction) {
+        emit snoozeRequested();
+    }
+}
+
+void DesktopNotification::OnNotificationClosed(uint id, uint /*reason*/) {
+    if (id_ == id) {
+        id_.reset();
+    }
+}

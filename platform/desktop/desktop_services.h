@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include "platform/desktop/desktop_notification.h"
+#include "platform/desktop/system_beep.h"
+#include "platform/desktop/web_opener.h"
+#include "platform/face/platform_services.h"
+#include "platform/session/logout_inhibitor.h"
+#include "platform/times/clock_format.h"
+
+// The platform services on the real desktop.
+class DesktopServices : public PlatformServices {
+public:
+    // `webOpener` is the program that hands a web address, its one argument, to the desktop's
+    // browser.
+    explicit DesktopServices(const QLocale& locale = QLocale::system(),
+                             QString webOpener = QStringLiteral("xdg-open"));
+
+    LocalMoment CurrentMoment() override;
+    QString ClockText(int second) override;
+    QString ShortClockText(int second) override;
+    std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override;
+    void ShowMessage(const QString& text, const QString& title, unsigned flags) override;
+    AlertNotification& Notification() override { return notification_; }
+    Answer Ask(const QString& text, const QString& title, unsigned flags, const QString& decline,
+               const QString& proceed) override;
+    void HoldLogout(const QString& reason) override;
+    void ReleaseLogout() override;
+    void Beep() override;
+    void RunShellCommand(const QString& commandLine, int windowStyle) override;
+    void EndProgram(ExitStatus status) override;
+    void ReportDroppedReminder(EndingSignal signal, const QString& time) override;
+
+private:
+    void ReportUnopened(const QUrl& address);
+
+    ClockFormat clock_;
+    SystemBeep beep_;
+    WebOpener webOpener_;
+    DesktopNotification notification_;
+    LogoutInhibitor logoutInhibitor_;
+};

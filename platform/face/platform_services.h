@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/face/alert_notification.h"
+#include "platform/session/ending_signals.h"
+#include "reminder/local_moment.h"
+
+// What the program takes from the desktop. Windows receive these services and never read the wall
+// clock or call the desktop behind their back, so tests can hand them a double.
+
+// The message box flags of the designs: an exclamation icon with the text right-aligned.
+inline constexpr unsigned kMessageExclamation = 0x30;
+inline constexpr unsigned kMessageQuestion = 0x20;
+inline constexpr unsigned kMessageRightAligned = 0x80000;
+
+enum class ExitStatus { Normal = 0, Failure = 1 };
+
+// A program ended by a signal reports it as the shell does: 128 and the signal's number.
+inline ExitStatus EndedBy(EndingSignal signal) {
+    return static_cast<ExitStatus>(128 + static_cast<int>(signal));
+}
+
+// The answer to a question: its safe choice, or the one that goes ahead.
+enum class Answer { Decline, Proceed };
+
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    // The local date and time of the wall clock, to the second.
+    virtual LocalMoment CurrentMoment() = 0;
+
+    // The clock's text for a time of day (seconds since midnight) in the user's time format, with
+    // hours, minutes and seconds. The format stays the same for the whole run.
+    virtual QString ClockText(int second) = 0;
+    // The user's hours-and-minutes text for a time of day: a time as a person would type it.
+    virtual QString ShortClockText(int second) = 0;
+
+    // The time of day that `text` means, as the clock writes it or as people type a time ("10:30",
+    // "22:30", "10:30 pm", "١٠:٣٠ م"); nothing when it is no time. `clockSecond` is the time of day
+    // the clock shows, which tells a time without AM/PM on a 12-hour clock: the next time today.
+    virtual std::optional<int> ReadClockText(const QString& text,
+                                             std::optional<int> clockSecond) = 0;
+
+    // A message box with one OK button, modal to the window that asked for it (the active one);
+    // returns once it is closed.
+    virtual void ShowMessage(const QString& text, const QString& title, unsigned flags) = 0;
+
+    // The desktop notification that goes with the open alert.
+    virtual AlertNotification& Notification() = 0;
+
+    // A question in a message box like ShowMessage's, with a button for each choice. Declining is
+    // the default button, and Escape or closing the box declines too. Returns once answered.
+    virtual Answer Ask(const QString& text, const QString& title, unsigned flags,
+                       const QString& decline, const QString& proceed) = 0;
+
+    // While a reminder waits, asks the desktop to hold back logging out, for `reason`; a later
+    // call replaces the reason. Where the desktop offers no such request, nothing happens.
+    virtual void HoldLogout(const QString& reason) = 0;
+    virtual void ReleaseLogout() = 0;
+
+    // The desktop's default beep; returns at once.
+    virtual void Beep() = 0;
+
+    // Starts "start <web address>" through the desktop's opener for web addresses. Returns at
+    // once; the window style asks for a minimised window where the platform knows of one.
+    virtual void RunShellCommand(const QString& commandLine, int windowStyle) = 0;
+
+    // Ends the program at once, closing every window and running no handler.
+    virtual void EndProgram(ExitStatus status) = 0;
+
+    // Says on standard error that `signal` ends the program and the reminder for `time` with it.
+    virtual void ReportDroppedReminder(EndingSignal signal, const QString& time) = 0;
+};

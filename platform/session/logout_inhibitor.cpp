@@ -1,0 +1,100 @@
+#include "platform/session/logout_inhibitor.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+namespace {
+
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kPortalInhibit = QStringLiteral("org.freedesktop.portal.Inhibit");
+const QString kPortalRequest = QStringLiteral("org.freedesktop.portal.Request");
+const QString kGnomeService = QStringLiteral("org.gnome.SessionManager");
+const QString kGnomePath = QStringLiteral("/org/gnome/SessionManager");
+// Both take 1 for logging out, of the things a session may be asked to hold back.
+constexpr uint kInhibitLogout = 1;
+
+QDBusMessage PortalClose(const QDBusObjectPath& hold) {
+    return QDBusMessage::createMethodCall(kPortalService, hold.path(), kPortalRequest, "Close");
+}
+
+QDBusMessage GnomeUninhibit(uint cookie) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kGnomeService, kGnomePath, kGnomeService, "Uninhibit");
+    call << cookie;
+    return call;
+}
+
+}  // namespace
+
+LogoutInhibitor::LogoutInhibitor(QString applicationId, QDBusConnection bus)
+    : applicationId_(std::move(applicationId)), bus_(std::move(bus)) {}
+
+LogoutInhibitor::~LogoutInhibitor() {
+    Release();
+}
+
+void LogoutInhibitor::Hold(const QString& reason) {
+    Release();
+    wanted_ = true;
+    if (bus_.isConnected()) {
+        AskPortal(reason, request_);
+    }
+}
+
+void LogoutInhibitor::Release() {
+    ++request_;
+    wanted_ = false;
+    if (portalHold_) {
+        bus_.send(PortalClose(*portalHold_));
+    }
+    if (gnomeHold_) {
+        bus_.send(GnomeUninhibit(*gnomeHold_));
+    }
+    portalHold_.reset();
+    gnomeHold_.reset();
+}
+
+void LogoutInhibitor::AskPortal(const QString& reason, int request) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInhibit, "Inhibit");
+    // No parent window: the main window is hidden while a reminder waits.
+    call << QString() << kInhibitLogout << QVariantMap{{QStringLiteral("reason"), reason}};
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, reason, request](QDBusPendingCallWatcher* answer) {
+                answer->deleteLater();
+                const QDBusPendingReply<QDBusObjectPath> reply = *answer;
+                if (reply.isError()) {
+                    if (Wanted(request)) {
+                        AskGnome(reason, request);
+                    }
+                } else if (Wanted(request)) {
+                    portalHold_ = reply.value();
+                } else {
+                    bus_.send(PortalClose(reply.value()));
+                }
+            });
+}
+
+void LogoutInhibitor::AskGnome(const QString& reason, int request) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kGnomeService, kGnomePath, kGnomeService, "Inhibit");
+    call << applicationId_ << uint(0) << reason << kInhibitLogout;
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, request](QDBusPendingCallWatcher* answer) {
+                answer->deleteLater();
+                const QDBusPendingReply<uint> reply = *answer;
+                if (reply.isError()) {
+                    return;  // no desktop here to ask
+                }
+                if (Wanted(request)) {
+                    gnomeHold_ = reply.value();
+                } else {
+                    bus_.send(GnomeUninhibit(reply.value()));
+                }
+            });
+}

@@ -1,0 +1,85 @@
+#include "platform/session/session_presence.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "platform/session/application_id.h"
+
+namespace {
+
+const QString kServiceName = QLatin1String(kApplicationId);
+// The object path that the freedesktop Application interface derives from the name.
+const QString kObjectPath = u'/' + QString(kServiceName).replace(u'.', u'/');
+const QString kInterface = QStringLiteral("org.freedesktop.Application");
+// A program that holds the name but does not answer in this time is stuck; starting anew is
+// better than waiting for it.
+constexpr int kAnswerTimeoutMs = 5000;
+
+// The freedesktop Application interface. Every request brings the program forward with the
+// launcher's token from its platform data: it opens no files and has no actions of its own.
+class FreedesktopApplication : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    explicit FreedesktopApplication(std::function<void(const LaunchToken&)> activate)
+        : activate_(std::move(activate)) {}
+
+public slots:
+    void Activate(const QVariantMap& platformData) {
+        activate_(LaunchToken::FromPlatformData(platformData));
+    }
+    void Open(const QStringList& /*uris*/, const QVariantMap& platformData) {
+        Activate(platformData);
+    }
+    void ActivateAction(const QString& /*actionName*/, const QVariantList& /*parameter*/,
+                        const QVariantMap& platformData) {
+        Activate(platformData);
+    }
+
+private:
+    std::function<void(const LaunchToken&)> activate_;
+};
+
+}  // namespace
+
+SessionPresence::SessionPresence(std::function<void(const LaunchToken&)> activate,
+                                 QDBusConnection bus)
+    : bus_(std::move(bus)),
+      application_(std::make_unique<FreedesktopApplication>(std::move(activate))) {}
+
+SessionPresence::~SessionPresence() {
+    if (holdsName_) {
+        bus_.unregisterService(kServiceName);
+    }
+    bus_.unregisterObject(kObjectPath);
+}
+
+SessionPresence::Claim SessionPresence::TakeName() {
+    // The object answers before the name is taken, so that a start racing this one finds it.
+    if (!bus_.isConnected() ||
+        !bus_.registerObject(kObjectPath, application_.get(), QDBusConnection::ExportAllSlots)) {
+        return Claim::Unavailable;
+    }
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus_.interface()->registerService(kServiceName, QDBusConnectionInterface::DontQueueService,
+                                          QDBusConnectionInterface::DontAllowReplacement);
+    holdsName_ = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    if (holdsName_) {
+        return Claim::Taken;
+    }
+    bus_.unregisterObject(kObjectPath);
+    return reply.isValid() ? Claim::HeldElsewhere : Claim::Unavailable;
+}
+
+bool SessionPresence::ActivateHolder(const LaunchToken& launch) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kServiceName, kObjectPath, kInterface, "Activate");
+    call << launch.PlatformData();
+    return bus_.call(call, QDBus::Block, kAnswerTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+#include "session_presence.moc"

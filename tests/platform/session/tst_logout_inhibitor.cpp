@@ -1,0 +1,220 @@
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusObjectPath>
+#include <QTest>
+#include <memory>
+
+#include "platform/session/logout_inhibitor.h"
+
+// The logout hold against stand-ins for the desktop portal and GNOME's session manager, served
+// on a connection of their own to the test's private session bus.
+namespace {
+
+const QString kApplicationId = QStringLiteral("org.example.tadhkir");
+const QString kHandlePath = QStringLiteral("/org/freedesktop/portal/desktop/request/1/hold");
+
+// What the stand-ins were asked, in order: "Inhibit <flags> <reason>", "Close", "Uninhibit 7".
+class Record {
+public:
+    QStringList calls;
+    void Add(const QString& call) { calls << call; }
+};
+
+class FakePortalRequest : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+
+public:
+    explicit FakePortalRequest(Record& record) : record_(record) {}
+
+public slots:
+    void Close() { record_.Add(QStringLiteral("Close")); }
+
+private:
+    Record& record_;
+};
+
+class FakePortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
+
+public:
+    explicit FakePortal(Record& record) : record_(record) {}
+
+public slots:
+    QDBusObjectPath Inhibit(const QString& window, uint flags, const QVariantMap& options) {
+        record_.Add(QStringLiteral("Inhibit %1 %2 [%3]")
+                        .arg(flags)
+                        .arg(options.value(QStringLiteral("reason")).toString(), window));
+        return QDBusObjectPath(kHandlePath);
+    }
+
+private:
+    Record& record_;
+};
+
+class FakeGnomeSession : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.SessionManager")
+
+public:
+    explicit FakeGnomeSession(Record& record) : record_(record) {}
+
+public slots:
+    uint Inhibit(const QString& appId, uint toplevelXid, const QString& reason, uint flags) {
+        record_.Add(QStringLiteral("Inhibit %1 %2 %3 %4")
+                        .arg(appId)
+                        .arg(toplevelXid)
+                        .arg(reason)
+                        .arg(flags));
+        return 7;
+    }
+    void Uninhibit(uint cookie) { record_.Add(QStringLiteral("Uninhibit %1").arg(cookie)); }
+
+private:
+    Record& record_;
+};
+
+enum class Desktop { Portal, Gnome, Neither };
+
+// The desktop's side of the bus, on its own connection.
+class FakeDesktop {
+public:
+    explicit FakeDesktop(Desktop desktop)
+        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name_)),
+          portal_(record),
+          request_(record),
+          gnome_(record) {
+        if (desktop == Desktop::Portal) {
+            bus_.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal_,
+                                QDBusConnection::ExportAllSlots);
+            bus_.registerObject(kHandlePath, &request_, QDBusConnection::ExportAllSlots);
+            bus_.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        } else if (desktop == Desktop::Gnome) {
+            bus_.registerObject(QStringLiteral("/org/gnome/SessionManager"), &gnome_,
+                                QDBusConnection::ExportAllSlots);
+            bus_.registerService(QStringLiteral("org.gnome.SessionManager"));
+        }
+    }
+    ~FakeDesktop() {
+        bus_.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        bus_.unregisterService(QStringLiteral("org.gnome.SessionManager"));
+        QDBusConnection::disconnectFromBus(name_);
+    }
+
+    Record record;
+
+private:
+    const QString name_ = QStringLiteral("fake-desktop");
+    QDBusConnection bus_;
+    FakePortal portal_;
+    FakePortalRequest request_;
+    FakeGnomeSession gnome_;
+};
+
+// Waits until the stand-ins have been asked `count` things in all.
+bool AwaitCalls(Record& record, qsizetype count) {
+    return QTest::qWaitFor([&] { return record.calls.size() >= count; }, 5000);
+}
+
+// Waits until the desktop's answer is in: the hold stands.
+bool AwaitHeld(const LogoutInhibitor& inhibitor) {
+    return QTest::qWaitFor([&] { return inhibitor.IsHeld(); }, 5000);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Desktop)
+
+class LogoutInhibitorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void holdsAndReleases_data();
+    void holdsAndReleases();
+    void releasedBeforeTheAnswerLetsGoAsItArrives();
+    void aNewReasonReplacesTheHold_data();
+    void aNewReasonReplacesTheHold();
+    void noDesktopToAskIsNoFailure();
+};
+
+void LogoutInhibitorTest::initTestCase() {
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(),
+             "no session bus: run under dbus-run-session");
+}
+
+void LogoutInhibitorTest::holdsAndReleases_data() {
+    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("the portal, the flag for logging out, no parent window")
+        << Desktop::Portal << QStringList{"Inhibit 1 تذكيرك ينتظر []", "Close"};
+    QTest::newRow("GNOME's session manager where no portal answers")
+        << Desktop::Gnome
+        << QStringList{"Inhibit org.example.tadhkir 0 تذكيرك ينتظر 1", "Uninhibit 7"};
+}
+
+void LogoutInhibitorTest::holdsAndReleases() {
+    QFETCH(Desktop, desktop);
+    QFETCH(QStringList, expected);
+
+    FakeDesktop fake(desktop);
+    LogoutInhibitor inhibitor(kApplicationId);
+    inhibitor.Hold(QStringLiteral("تذكيرك ينتظر"));
+    QVERIFY(AwaitHeld(inhibitor));
+    QCOMPARE(fake.record.calls, expected.mid(0, 1));
+    inhibitor.Release();
+    QVERIFY(!inhibitor.IsHeld());
+    QVERIFY(AwaitCalls(fake.record, 2));
+    QCOMPARE(fake.record.calls, expected);
+}
+
+void LogoutInhibitorTest::releasedBeforeTheAnswerLetsGoAsItArrives() {
+    FakeDesktop fake(Desktop::Portal);
+    LogoutInhibitor inhibitor(kApplicationId);
+    inhibitor.Hold(QStringLiteral("تذكيرك ينتظر"));
+    inhibitor.Release();
+    QVERIFY(AwaitCalls(fake.record, 2));
+    QCOMPARE(fake.record.calls, QStringList({"Inhibit 1 تذكيرك ينتظر []", "Close"}));
+}
+
+void LogoutInhibitorTest::aNewReasonReplacesTheHold_data() {
+    QTest::addColumn<bool>("answeredFirst");
+    QTest::newRow("the first hold standing") << true;
+    QTest::newRow("the first answer still on its way") << false;
+}
+
+void LogoutInhibitorTest::aNewReasonReplacesTheHold() {
+    QFETCH(bool, answeredFirst);
+
+    FakeDesktop fake(Desktop::Portal);
+    LogoutInhibitor inhibitor(kApplicationId);
+    inhibitor.Hold(QStringLiteral("الأول"));
+    QVERIFY(answeredFirst ? AwaitHeld(inhibitor) : AwaitCalls(fake.record, 1));
+    inhibitor.Hold(QStringLiteral("الثاني"));
+    QVERIFY(AwaitCalls(fake.record, 3));
+    QVERIFY(AwaitHeld(inhibitor));
+    // The first goes as soon as its answer is in, which may come after the second is asked for.
+    QStringList calls = fake.record.calls;
+    if (!answeredFirst) {
+        calls.sort();
+    }
+    QCOMPARE(calls, answeredFirst
+                        ? QStringList({"Inhibit 1 الأول []", "Close", "Inhibit 1 الثاني []"})
+                        : QStringList({"Close", "Inhibit 1 الأول []", "Inhibit 1 الثاني []"}));
+    QTest::qWait(100);  // and nothing else follows
+    QCOMPARE(fake.record.calls.size(), 3);
+}
+
+void LogoutInhibitorTest::noDesktopToAskIsNoFailure() {
+    FakeDesktop fake(Desktop::Neither);
+    LogoutInhibitor inhibitor(kApplicationId);
+    inhibitor.Hold(QStringLiteral("تذكيرك ينتظر"));
+    QTest::qWait(100);  // the answers that say nobody is there
+    inhibitor.Release();
+    QVERIFY(fake.record.calls.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(LogoutInhibitorTest)
+#include "tst_logout_inhibitor.moc"

@@ -1,25 +1,18 @@
 #include "platform/wayland/wayland_attention.h"
 
+#include <QGuiApplication>
 #include <QWindow>
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-#include <QGuiApplication>
-
 #include "platform/wayland/xdg_activation.h"
-#endif
 
 void AskForWaylandAttention(QWindow& window) {
-    // Compositors ignore requests for a surface not yet on screen; the window asks once it is.
-    if (!window.isExposed()) {
-        return;
-    }
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4's alert does nothing on Wayland.
+    // Not a question of whether it is exposed: the toolkit counts a covered window as unexposed
+    // once the compositor stops asking it to draw. A request for a surface not yet on screen,
+    // which compositors ignore, is repeated with the others.
+    // Qt's own alert on Wayland (from 6.5 on) asks once until the toolkit sees the window active.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         XdgActivation::AskForAttention(window);
-        return;
+    } else {
+        window.alert(0);
     }
-#endif
-    // From Qt 6.5 on, an xdg-activation request on Wayland, asked once until the window is active.
-    window.alert(0);
 }

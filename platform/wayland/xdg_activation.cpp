@@ -5,8 +5,10 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <chrono>
 #include <cstring>
 
+#include "platform/wayland/wayland_attention.h"
 #include "platform/wayland/xdg-activation-v1-client-protocol.h"
 
 namespace {
@@ -32,23 +34,20 @@ void XdgActivation::AskForAttention(QWindow& window) {
         activation = new XdgActivation(
             window, static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")));
     }
-    if (activation->asked_ || activation->activation_ == nullptr) {
+    if (activation->activation_ == nullptr ||
+        (activation->sinceAsked_.isValid() &&
+         std::chrono::milliseconds(activation->sinceAsked_.elapsed()) < kWaylandAttentionRepeat)) {
         return;
     }
     const QString token = activation->RequestToken(surface);
     if (!token.isEmpty()) {
         activation->Activate(token, surface);
-        activation->asked_ = true;
+        activation->sinceAsked_.start();
     }
 }
 
 XdgActivation::XdgActivation(QWindow& window, wl_display* display)
     : QObject(&window), display_(display), queue_(wl_display_create_queue(display)) {
-    connect(&window, &QWindow::activeChanged, this, [this, &window] {
-        if (window.isActive()) {
-            asked_ = false;
-        }
-    });
     // The registry, and whatever is bound through it, answers on this queue alone.
     auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue_);

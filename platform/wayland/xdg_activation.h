@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -13,8 +14,7 @@ class QWindow;
 
 // The compositor's xdg_activation_v1 for one window, on the toolkit's own Wayland connection but
 // on an event queue of its own, which the toolkit neither reads nor waits on. It lives as the
-// window's child and remembers, as Qt's alert does from 6.5 on, that it asked: it asks again
-// only once the window has had the focus.
+// window's child and asks again only kWaylandAttentionRepeat after it last asked.
 class XdgActivation : public QObject {
     Q_OBJECT
 
@@ -38,5 +38,5 @@ private:
     wl_event_queue* queue_;
     wl_registry* registry_;
     xdg_activation_v1* activation_ = nullptr;
-    bool asked_ = false;
+    QElapsedTimer sinceAsked_;
 };

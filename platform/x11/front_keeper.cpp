@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/wayland/wayland_attention.h"
 #include "platform/x11/window_attention.h"
 #include "platform/x11/x11_connection.h"
 
@@ -121,6 +122,10 @@ xcb_timestamp_t ServerTime() {
     }
     return XCB_CURRENT_TIME;
 }
+
+// A Wayland compositor's sign of attention, too, is asked for no faster than a window manager
+// can take.
+static_assert(kWaylandAttentionRepeat >= FrontKeeper::kAttentionPause);
 
 }  // namespace
 

@@ -1,18 +1,21 @@
 # Sourced by the tests that run the program natively on a Wayland compositor started headless,
 # after x_session.sh: the compositor's own view replaces xdotool's, the accessibility tree the
-# keyboard. A compositor that refuses to run as root (sway) runs as an unprivileged user of its
-# own; so does the whole test.
+# keyboard. A compositor that refuses to run as root (sway) runs as an unprivileged user; so does
+# the whole test, as the machine's own "nobody", whose home and runtime folder are the test's.
 
-tester=tadhkir-tester
-
-# Runs this test script again as $tester when run as root, the user made on first use.
+# Runs this test script again as nobody when run as root; the machine's users stay as they are.
 become_tester() { # become_tester SCRIPT ARGUMENTS…
     ((EUID == 0)) || return 0
-    id "$tester" >/dev/null 2>&1 ||
-        useradd --system --no-create-home --shell /usr/sbin/nologin "$tester" ||
-        { echo "FAIL: could not add the user $tester" >&2; exit 1; }
-    exec setpriv --reuid="$tester" --regid="$tester" --clear-groups \
+    exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
         env HOME=/nonexistent TMPDIR=/tmp bash "$@"
+}
+
+# A home of the test's own for what the compositor and the program keep there, and COMMAND, the
+# compositor, there; fails clearly on a machine without it.
+need_compositor() { # need_compositor COMMAND
+    command -v "$1" >/dev/null || fail "$1 is not installed (tools/packages.txt, [test])"
+    export HOME="$work/home"
+    mkdir -p "$HOME"
 }
 
 # The program natively on the compositor at $WAYLAND_DISPLAY, on the fake clock a minute before

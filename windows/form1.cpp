@@ -181,13 +181,13 @@ void Form1::StopWaiting() {
     host_.Services().ReleaseLogout();
 }
 
-bool Form1::UserLetsTheReminderGo() {
-    return host_.Services().Ask(kExitQuestion.arg(tray_.Time()), kNoticeTitle, kQuestionFlags,
-                                kKeepReminder, kExitAnyway) == Answer::Proceed;
+std::optional<Answer> Form1::AskToExit(const std::function<bool()>& asked) {
+    return host_.Services().AskWhile(asked, kExitQuestion.arg(tray_.Time()), kNoticeTitle,
+                                     kQuestionFlags, kKeepReminder, kExitAnyway);
 }
 
 void Form1::Command2_Click() {
-    if (Armed == 1 && !UserLetsTheReminderGo()) {
+    if (Armed == 1 && AskToExit([] { return true; }) != Answer::Proceed) {
         return;
     }
     host_.Services().EndProgram(ExitStatus::Normal);
@@ -225,21 +225,33 @@ void Form1::Form_CloseRequest() {
     tray_.TellKeepsRunning();
 }
 
-// The session ends and the program with it, unless the user keeps a waiting reminder where the
-// session manager lets the program ask.
 void Form1::Session_CommitData(QSessionManager& manager) {
-    if (Armed != 1 || !manager.allowsInteraction()) {
+    QtSessionLogout logout(manager);
+    Session_Logout(logout);
+}
+
+void Form1::Session_Logout(SessionLogout& logout) {
+    PlatformServices& services = host_.Services();
+    // A turn of the program's own would stand in the desktop's list as a second question.
+    if (Armed != 1 || services.DesktopAsksAtLogout() || !logout.TakeTurn()) {
         return;
     }
-    // As Qt's own example does: a kept reminder calls the logout off in one round, an answer to
-    // go lets the session manager on.
-    if (UserLetsTheReminderGo()) {
-        // The desktop's hold goes with the answer: the logout waits on nothing of the program's.
-        host_.Services().ReleaseLogout();
-        manager.release();
-    } else {
-        manager.cancel();
+    // Called off meanwhile, the logout leaves the reminder waiting under its hold; forced on, it
+    // ends the program.
+    const std::optional<Answer> answer = AskToExit([&logout] { return logout.TurnLasts(); });
+    if (!answer) {
+        return;
     }
+    // As Qt's own example does: a kept reminder calls the logout off in one round.
+    if (*answer == Answer::Decline) {
+        logout.CallOff();
+        return;
+    }
+    // The reminder goes, and the program with it even should another program call the logout
+    // off; the desktop's hold goes first, so that the logout waits on nothing of the program's.
+    StopWaiting();
+    logout.GoOn();
+    services.EndProgram(ExitStatus::Normal);
 }
 
 void Form1::Program_Signal(EndingSignal signal) {

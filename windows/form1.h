@@ -2,10 +2,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/ending_signals.h"
 #include "platform/launch_token.h"
+#include "platform/platform_services.h"
+#include "platform/session_logout.h"
 #include "reminder/local_moment.h"
 #include "windows/form.h"
 #include "windows/reminder_tray.h"
@@ -31,6 +34,11 @@ public:
     // Told to end from outside: no question is asked. A hang-up leaves a waiting reminder waiting;
     // any other ending signal ends the program, saying which reminder goes with it.
     void Program_Signal(EndingSignal signal);
+
+    // The session ends, and the program with it, unless the user keeps a waiting reminder. Where
+    // the desktop asks about the logout hold itself, that is the one question; else the program
+    // asks where the session manager lets it, and takes its question back as the logout ends.
+    void Session_Logout(SessionLogout& logout);
 
     // The time of the reminder that waits; nothing while none does.
     std::optional<QString> WaitingTime() const;
@@ -59,8 +67,8 @@ private:
     // Arms the reminder that the alert's strings hold for `due`, and steps aside.
     void WaitUntil(LocalMoment due);
     void StopWaiting();
-    // Asks whether the waiting reminder may go with the program.
-    bool UserLetsTheReminderGo();
+    // Asks whether the waiting reminder may go with the program, for as long as `asked` holds.
+    std::optional<Answer> AskToExit(const std::function<bool()>& asked);
 
     WindowHost& host_;
 

@@ -30,6 +30,7 @@ public:
     void HoldLogout(const QString& reason) override;
     void ReleaseLogout() override;
     bool DesktopAsksAtLogout() override;
+    LogoutNews& Logout() override { return logoutInhibitor_; }
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;
     void EndProgram(ExitStatus status) override;

@@ -93,8 +93,19 @@ void LogoutInhibitor::AskGnome(const QString& reason, int request) {
                     }
                 } else if (Wanted(request)) {
                     gnomeHold_ = reply.value();
+                    ListenToGnome();
                 } else {
                     bus_.send(GnomeUninhibit(reply.value()));
                 }
             });
+}
+
+// Any sender will do: naming the session manager's service would have Qt look up its owner and
+// wait for the answer.
+void LogoutInhibitor::ListenToGnome() {
+    if (!listeningToGnome_) {
+        listeningToGnome_ =
+            bus_.connect(QString(), kGnomePath, kGnomeService, QStringLiteral("SessionRunning"),
+                         this, SIGNAL(sessionRunsAgain()));
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/alert_notification.h"
 #include "platform/ending_signals.h"
+#include "platform/logout_news.h"
 #include "reminder/local_moment.h"
 
 // What the program takes from the desktop. Windows receive these services and never read the wall
@@ -75,6 +76,8 @@ public:
     // Whether the desktop shows whoever logs out the hold with its reason, among the programs that
     // hold logging out back, and asks them whether to log out anyway.
     virtual bool DesktopAsksAtLogout() = 0;
+    // Where it does, what its session manager tells of the logout.
+    virtual LogoutNews& Logout() = 0;
 
     // The desktop's default beep; returns at once.
     virtual void Beep() = 0;

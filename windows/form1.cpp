@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
+#include <utility>
 
 #include "platform/notices.h"
 #include "platform/window_activation.h"
@@ -76,6 +77,7 @@ void Form1::Bind(FormWindow& window) {
     On(&host_.Instance<Form2>(), &Form::unloaded, &Form1::Alert_Unload);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
                      [this](QSessionManager& manager) { Session_CommitData(manager); });
+    On(&host_.Services().Logout(), &LogoutNews::sessionRunsAgain, &Form1::Session_RunsAgain);
 
     // The about button is the window's cancel button. Enter stays with the boxes: the message
     // box takes several lines.
@@ -232,8 +234,19 @@ void Form1::Session_CommitData(QSessionManager& manager) {
 
 void Form1::Session_Logout(SessionLogout& logout) {
     PlatformServices& services = host_.Services();
-    // A turn of the program's own would stand in the desktop's list as a second question.
-    if (Armed != 1 || services.DesktopAsksAtLogout() || !logout.TakeTurn()) {
+    if (Armed != 1) {
+        return;
+    }
+    // The hold is the question, and a turn of the program's own would stand in the desktop's list
+    // as a second one. Asked again in the same logout, the session manager ends the session
+    // despite the hold, and waits for it to go: the reminder goes with the program.
+    if (services.DesktopAsksAtLogout()) {
+        if (std::exchange(logoutAsked_, true)) {
+            services.ReleaseLogout();
+        }
+        return;
+    }
+    if (!logout.TakeTurn()) {
         return;
     }
     // Called off meanwhile, the logout leaves the reminder waiting under its hold; forced on, it
@@ -252,6 +265,10 @@ void Form1::Session_Logout(SessionLogout& logout) {
     StopWaiting();
     logout.GoOn();
     services.EndProgram(ExitStatus::Normal);
+}
+
+void Form1::Session_RunsAgain() {
+    logoutAsked_ = false;
 }
 
 void Form1::Program_Signal(EndingSignal signal) {

@@ -36,8 +36,9 @@ public:
     void Program_Signal(EndingSignal signal);
 
     // The session ends, and the program with it, unless the user keeps a waiting reminder. Where
-    // the desktop asks about the logout hold itself, that is the one question; else the program
-    // asks where the session manager lets it, and takes its question back as the logout ends.
+    // the desktop asks about the logout hold itself, that is the one question, and the hold goes
+    // when the session manager asks again in the same logout; else the program asks where the
+    // session manager lets it, and takes its question back as the logout ends.
     void Session_Logout(SessionLogout& logout);
 
     // The time of the reminder that waits; nothing while none does.
@@ -61,6 +62,7 @@ private:
     Form& FrontWindow();
     void Form_CloseRequest() override;
     void Session_CommitData(QSessionManager& manager);
+    void Session_RunsAgain();
 
     // Arms the reminder for the next `second` of the day on the clock, and steps aside.
     void StartWaiting(int second, const QString& message);
@@ -85,6 +87,9 @@ private:
     QString WindowTitle;
     // Shown while a reminder waits.
     ReminderTray tray_;
+    // Where the desktop asks at logout: whether the session manager has asked once in the logout
+    // under way.
+    bool logoutAsked_ = false;
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;

@@ -1,6 +1,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -103,6 +105,13 @@ public:
         QDBusConnection::disconnectFromBus(name_);
     }
 
+    // GNOME's session manager says that the session runs again, as after a logout called off.
+    void SayRunning() {
+        bus_.send(QDBusMessage::createSignal(QStringLiteral("/org/gnome/SessionManager"),
+                                             QStringLiteral("org.gnome.SessionManager"),
+                                             QStringLiteral("SessionRunning")));
+    }
+
     Record record;
 
 private:
@@ -135,6 +144,7 @@ private slots:
     void holdsAndReleases_data();
     void holdsAndReleases();
     void releasedBeforeTheAnswerLetsGoAsItArrives();
+    void theSessionRunningAgainIsPassedOn();
     void aNewReasonReplacesTheHold_data();
     void aNewReasonReplacesTheHold();
     void noDesktopToAskIsNoFailure();
@@ -189,6 +199,19 @@ void LogoutInhibitorTest::releasedBeforeTheAnswerLetsGoAsItArrives() {
     QVERIFY(AwaitCalls(fake.record, 2));
     QCOMPARE(fake.record.calls,
              QStringList({"Inhibit org.example.tadhkir 0 تذكيرك ينتظر 1", "Uninhibit 7"}));
+}
+
+void LogoutInhibitorTest::theSessionRunningAgainIsPassedOn() {
+    FakeDesktop fake(Desktop::Gnome);
+    LogoutInhibitor inhibitor(kApplicationId);
+    const QSignalSpy runsAgain(&inhibitor, &LogoutNews::sessionRunsAgain);
+    inhibitor.Hold(QStringLiteral("تذكيرك ينتظر"));
+    QVERIFY(AwaitHeld(inhibitor));
+    // A round trip on the inhibitor's connection: the bus has its wish to listen before the word.
+    QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        QStringLiteral("org.gnome.SessionManager")));
+    fake.SayRunning();
+    QTRY_COMPARE(runsAgain.count(), 1);
 }
 
 void LogoutInhibitorTest::aNewReasonReplacesTheHold_data() {

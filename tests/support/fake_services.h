@@ -69,6 +69,8 @@ public:
     std::optional<QString> logoutHeldFor;
     // Whether the desktop lists the logout hold and asks whoever logs out about it.
     bool desktopAsksAtLogout = false;
+    // Where it does: the test tells when its session runs again.
+    LogoutNews logoutNews;
     std::vector<Command> commands;
     int beeps = 0;
     std::optional<ExitStatus> ended;
@@ -115,6 +117,7 @@ public:
     void HoldLogout(const QString& reason) override { logoutHeldFor = reason; }
     void ReleaseLogout() override { logoutHeldFor.reset(); }
     bool DesktopAsksAtLogout() override { return desktopAsksAtLogout; }
+    LogoutNews& Logout() override { return logoutNews; }
     void Beep() override { ++beeps; }
     void RunShellCommand(const QString& commandLine, int windowStyle) override {
         commands.push_back({commandLine, windowStyle});

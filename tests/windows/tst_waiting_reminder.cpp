@@ -95,6 +95,10 @@ public:
     void GoOn() override { outcome = QStringLiteral("went on"); }
 };
 
+// What the session manager did earlier in the logout: asked once, or asked once and then said that
+// the session runs again.
+enum class Earlier { Nothing, Request, RequestThenRunning };
+
 // The time of "DAY HH:mm:ss", as the clock writes it.
 QString TimeOf(const QString& dayAndTime) {
     return dayAndTime.section(u' ', 1);
@@ -287,6 +291,7 @@ void WaitingReminderTest::logoutHeldWhileWaiting() {
 
 void WaitingReminderTest::logoutWhileWaiting_data() {
     QTest::addColumn<bool>("desktopAsks");
+    QTest::addColumn<Earlier>("earlier");
     QTest::addColumn<bool>("turnGiven");
     QTest::addColumn<bool>("turnEndsWhileAsked");
     QTest::addColumn<Answer>("answer");
@@ -294,22 +299,36 @@ void WaitingReminderTest::logoutWhileWaiting_data() {
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<bool>("programEnds");
+    QTest::addColumn<bool>("held");
 
     QTest::newRow("the desktop asks about the hold: the program asks nothing")
-        << true << true << false << Answer::Proceed << false << false << "" << false;
+        << true << Earlier::Nothing << true << false << Answer::Proceed << false << false << ""
+        << false << true;
+    QTest::newRow("second request of one logout releases the hold")
+        << true << Earlier::Request << true << false << Answer::Proceed << false << false << ""
+        << false << false;
+    QTest::newRow("after the session runs again a request is a first one again")
+        << true << Earlier::RequestThenRunning << true << false << Answer::Proceed << false << false
+        << "" << false << true;
     QTest::newRow("no turn to talk: the session goes on without the program's word")
-        << false << false << false << Answer::Proceed << true << false << "" << false;
+        << false << Earlier::Nothing << false << false << Answer::Proceed << true << false << ""
+        << false << true;
     QTest::newRow("the reminder kept: the logout called off")
-        << false << true << false << Answer::Decline << true << true << "called off" << false;
+        << false << Earlier::Nothing << true << false << Answer::Decline << true << true
+        << "called off" << false << true;
     QTest::newRow("exit: the reminder goes with the program")
-        << false << true << false << Answer::Proceed << true << true << "went on" << true;
+        << false << Earlier::Nothing << true << false << Answer::Proceed << true << true
+        << "went on" << true << false;
     QTest::newRow("the logout ends while asked: the question goes unanswered")
-        << false << true << true << Answer::Proceed << true << true << "" << false;
+        << false << Earlier::Nothing << true << true << Answer::Proceed << true << true << ""
+        << false << true;
 }
 
-// A logout while a reminder waits. Unless the user lets it go, it keeps waiting under its hold.
+// A logout while a reminder waits. Unless the user lets it go, or the logout goes on despite the
+// hold, it keeps waiting under its hold.
 void WaitingReminderTest::logoutWhileWaiting() {
     QFETCH(bool, desktopAsks);
+    QFETCH(Earlier, earlier);
     QFETCH(bool, turnGiven);
     QFETCH(bool, turnEndsWhileAsked);
     QFETCH(Answer, answer);
@@ -317,12 +336,22 @@ void WaitingReminderTest::logoutWhileWaiting() {
     QFETCH(bool, asked);
     QFETCH(QString, outcome);
     QFETCH(bool, programEnds);
+    QFETCH(bool, held);
 
     ProgramUnderTest program;
     FakeServices& services = program.services;
+    Form1& main = program.host.Instance<Form1>();
     QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
     services.desktopAsksAtLogout = desktopAsks;
     services.answer = answer;
+    if (earlier != Earlier::Nothing) {
+        FakeLogout first;
+        main.Session_Logout(first);
+        QVERIFY(services.logoutHeldFor);
+    }
+    if (earlier == Earlier::RequestThenRunning) {
+        emit services.logoutNews.sessionRunsAgain();
+    }
     FakeLogout logout;
     logout.turnGiven = turnGiven;
     if (turnEndsWhileAsked) {
@@ -330,7 +359,7 @@ void WaitingReminderTest::logoutWhileWaiting() {
             logout.turnLasts = false;
         };
     }
-    program.host.Instance<Form1>().Session_Logout(logout);
+    main.Session_Logout(logout);
 
     QCOMPARE(logout.turnAsked, turnAsked);
     QCOMPARE(services.questions.size(), asked ? 1u : 0u);
@@ -341,12 +370,10 @@ void WaitingReminderTest::logoutWhileWaiting() {
     }
     QCOMPARE(logout.outcome, outcome);
     QCOMPARE(services.ended, programEnds ? std::optional(ExitStatus::Normal) : std::nullopt);
-    if (programEnds) {
-        QVERIFY(!services.logoutHeldFor);
-        return;
+    QCOMPARE(services.logoutHeldFor.has_value(), held);
+    if (held) {
+        QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:05")), kFires);
     }
-    QVERIFY(services.logoutHeldFor);
-    QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:05")), kFires);
 }
 
 void WaitingReminderTest::logoutWithNothingWaitingAsksNothing() {

@@ -100,8 +100,8 @@ void LogoutInhibitor::AskGnome(const QString& reason, int request) {
             });
 }
 
-// Any sender will do: naming the session manager's service would have Qt look up its owner and
-// wait for the answer.
+// Qt D-Bus connects signals of the bus by name only. Any sender will do: naming the session
+// manager's service would have Qt look up its owner and wait for the answer.
 void LogoutInhibitor::ListenToGnome() {
     if (!listeningToGnome_) {
         listeningToGnome_ =

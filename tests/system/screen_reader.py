@@ -39,19 +39,18 @@ def descendants(node):
         yield from descendants(child)
 
 
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "tadhkir":
-            return app
-    return None
+def applications():
+    """Every entry of the program on the accessibility bus: Qt's bridge may register the same
+    process more than once, an entry with no children beside the one with the windows."""
+    return [app for app in pyatspi.Registry.getDesktop(0)
+            if app is not None and app.name == "tadhkir"]
 
 
 def await_object(what, matches):
     """The first object of the program for which matches() holds, waiting up to the deadline."""
     end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
-        app = application()
-        if app is not None:
+        for app in applications():
             for node in descendants(app):
                 try:
                     if matches(node):

@@ -80,8 +80,7 @@ step "after the alert, SIGTERM ended the program silently"
 # The X server goes away under a waiting reminder.
 start_with waiting
 display=$DISPLAY
-# The test's own X server: the Xvfb that this script started.
-kill "$(ps --ppid $$ -o pid=,comm= | awk '$2 == "Xvfb" { print $1 }')"
+stop_x_server
 await_exit "$program_pid" 10 || fail "the program still runs with its X server gone"
 status=0
 wait "$program_pid" || status=$?

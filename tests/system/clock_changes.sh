@@ -21,7 +21,7 @@ start_program() { # start_program LOCALE: with its clock in the file's hands
     LOCPATH="$work/locale:/usr/lib/locale" LANG="$1" LC_ALL="$1" \
         with_fake_clock "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
-    main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+    main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
     # One message for every reminder of the run; the window keeps it. Latin letters: xdotool types
     # them without remapping keys, which under load can lose what it types.
     click "$main" 248 190

@@ -30,7 +30,7 @@ start_fake_clock $((due - 60))
 LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [[ "$WIDTH" == 500 && "$HEIGHT" == 321 && "$Y" -le 20 ]] || fail "main window at $X,$Y ${WIDTH}x$HEIGHT"
 step "main window shown at the top of the screen"

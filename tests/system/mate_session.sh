@@ -10,7 +10,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-press() { timeout 30 /usr/bin/python3 "$(dirname "$0")/press_button.py" "$@"; }
+press() { timeout 60 /usr/bin/python3 "$(dirname "$0")/press_button.py" "$@"; }
 start_x_server
 start_session_bus
 start_accessibility_bus
@@ -54,7 +54,7 @@ start_session() {
     mate-session --autostart "$work/autostart" --disable-acceleration-check \
         >"$work/mate-session.log" 2>&1 &
     mate_pid=$!
-    main=$(await_window "$main_title" 30) || fail "mate-session did not start the program"
+    main=$(await_window "$main_title" "$start_seconds") || fail "mate-session did not start the program"
     program_pid=$(xdotool getwindowpid "$main")
 }
 

@@ -27,7 +27,7 @@ step "a 32-pixel panel along the top"
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [[ "$X,$Y" == "262,45" ]] || fail "the main window stands at $X,$Y, not at 262,45"
 step "the main window stands 13 pixels below the panel, centred across"

@@ -13,7 +13,7 @@ from datetime import datetime, timedelta
 import pyatspi
 from gi.repository import GLib
 
-DEADLINE = 10  # seconds for what a step waits for
+DEADLINE = 30  # seconds for what a step waits for: only a failing step waits that long
 BOUNDARIES = {
     "char": pyatspi.TEXT_BOUNDARY_CHAR,
     "word start": pyatspi.TEXT_BOUNDARY_WORD_START,

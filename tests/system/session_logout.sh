@@ -26,7 +26,7 @@ chmod +x "$HOME/.xsmstartup"
 xsm >"$work/xsm.log" 2>&1 &
 xsm_pid=$!
 manager=$(await_window '^xsm: ' 10) || fail "xsm did not start"
-main=$(await_window "$main_title" 20) || fail "xsm did not start the program"
+main=$(await_window "$main_title" "$start_seconds") || fail "xsm did not start the program"
 program_pid=$(xdotool getwindowpid "$main")
 
 question_title='^إنتبه$'

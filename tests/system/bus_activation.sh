@@ -3,12 +3,10 @@
 # program's service file and starts it when org.freedesktop.Application.Activate is called on its
 # name, and its main window appears.
 #   bus_activation.sh PROGRAM SERVICE_FILE APPLICATION_ID
-set -euo pipefail
-program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
 service_file=$2
 application_id=$3
-source "$(dirname "$0")/x_session.sh"
-start_x_server
+open_session "$1"
 
 # The service file as built, pointing at the program under test instead of its installed path.
 mkdir -p "$work/services"

@@ -5,10 +5,8 @@
 # back, and at once for a clock set forward past it. Then a 12-hour clock takes a later time that
 # a text comparison would refuse.
 #   clock_changes.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
+open_session "$1"
 
 # The 12-hour clock of en_US, compiled into a folder of the test's own while the first part runs:
 # in a locale that glibc lacks, Qt would still take the time format, but X would get its window

@@ -4,11 +4,9 @@
 # The fake clock waits a minute before the due time while the reminder is typed, then jumps to a
 # second before it.
 #   desktop_session.sh PROGRAM [SCREENSHOT_DIR]
-set -euo pipefail
-program=$(realpath "$1")
-shots=${2:-}
 source "$(dirname "$0")/x_session.sh"
-start_x_server
+shots=${2:-}
+open_session "$1"
 
 # The browser is a recorder: the link must reach it with the address as one argument.
 mkdir -p "$work/bin"

@@ -7,14 +7,9 @@
 # while a reminder waits: the program says once that it runs on without it, runs on without waking
 # for the dead connection, and the reminder fires.
 #   mate_session.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
 press() { timeout 60 /usr/bin/python3 "$(dirname "$0")/press_button.py" "$@"; }
-start_x_server
-start_session_bus
-start_accessibility_bus
-start_openbox
+open_session "$1" bus accessibility openbox
 
 due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
 start_fake_clock $((due - 60))

@@ -5,14 +5,10 @@
 # Arabic «موافق», the word queries, a reminder armed, its alert read and dismissed, the about
 # window and its link.
 #   screen_reader.sh PROGRAM MAKER_ADDRESS
-set -euo pipefail
-program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
 address=$2
 reader() { timeout 60 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; }
-source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
-start_accessibility_bus
+open_session "$1" bus accessibility
 
 # The browser is a recorder, as in the session test.
 mkdir -p "$work/bin"

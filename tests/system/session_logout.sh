@@ -3,11 +3,8 @@
 # interaction brings the program's question; keeping the reminder cancels the logout and the
 # reminder fires at its time, exiting lets the session end and the program with it.
 #   session_logout.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
+open_session "$1" bus
 
 due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
 start_fake_clock $((due - 60))

@@ -2,12 +2,9 @@
 # Started a second time in the same desktop session, the program ends at once with status 0 and
 # brings the first forward: its hidden main window shows again and its reminder still fires.
 #   single_instance.sh PROGRAM APPLICATION_ID
-set -euo pipefail
-program=$(realpath "$1")
-application_id=$2
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
+application_id=$2
+open_session "$1" bus
 
 due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
 start_fake_clock $((due - 60))

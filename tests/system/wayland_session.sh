@@ -3,9 +3,8 @@
 # weston, it opens its main window (seen in the Wayland requests it sends), and a second start in
 # the same session brings it forward and ends with status 0.
 #   wayland_session.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
+program=$(realpath "$1")
 unset DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 start_session_bus
 

@@ -1,5 +1,7 @@
 # Sourced by the tests that use the real program in a real X server: a private Xvfb and the
-# moves of a user, through xdotool. Sets $work, a folder that goes away with the test.
+# moves of a user, through xdotool. Sets the shell's options of every test, and $work, a folder
+# that goes away with the test.
+set -euo pipefail
 
 work=$(mktemp -d)
 tests_dir=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
@@ -75,6 +77,22 @@ check_session() {
         fail "the X server (Xvfb) has gone"
     [[ -z "${window_manager_pid:-}" ]] || kill -0 "$window_manager_pid" 2>/dev/null ||
         fail "the window manager ($window_manager) has gone"
+}
+
+# The opening of a test in an X session of its own: the program under test, an X server and, as
+# asked, in this order: a session bus, the accessibility bus on it, openbox.
+open_session() { # open_session PROGRAM [bus] [accessibility] [openbox]
+    program=$(realpath "$1")
+    start_x_server
+    local part
+    for part in "${@:2}"; do
+        case $part in
+        bus) start_session_bus ;;
+        accessibility) start_accessibility_bus ;;
+        openbox) start_openbox ;;
+        *) fail "open_session: no part $part" ;;
+        esac
+    done
 }
 
 # A session bus of its own, as a desktop session has one; by default one that starts no service

@@ -5,8 +5,9 @@
 # MATE's button order puts them. Keeping the reminder keeps the hold and the reminder fires;
 # «خروج» lets the hold go at once and the session ends within seconds. A session manager killed
 # while a reminder waits: the program says once that it runs on without it, runs on without waking
-# for the dead connection, and the reminder fires.
-#   mate_session.sh PROGRAM
+# for the dead connection, and the reminder fires. The logout, or the manager killed, a run, so that
+# the two run side by side:
+#   mate_session.sh PROGRAM logout|killed
 source "$(dirname "$0")/x_session.sh"
 press() { timeout 60 /usr/bin/python3 "$(dirname "$0")/press_button.py" "$@"; }
 open_session "$1" bus accessibility openbox
@@ -69,56 +70,68 @@ log_out() {
     await_window '^إنتبه$' 20 >/dev/null || fail "no question on a logout while the reminder waits"
 }
 
-start_session
-hold=$(arm 10:00:00)
-log_out
-press "إبقاء التذكير" || fail "could not press «إبقاء التذكير»"
-await_gone '^إنتبه$' 5 || fail "the question stayed after «إبقاء التذكير»"
-kill -0 "$mate_pid" 2>/dev/null || fail "the session ended although the reminder was kept"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended although the reminder was kept"
-[[ "$(inhibitors)" == *"$hold"* ]] || fail "the hold went although the reminder was kept: $(inhibitors)"
-step "keeping the reminder kept the session and its hold ($hold)"
+# Logging out while a reminder waits: kept, then let go.
+logout_held() {
+    start_session
+    hold=$(arm 10:00:00)
+    log_out
+    press "إبقاء التذكير" || fail "could not press «إبقاء التذكير»"
+    await_gone '^إنتبه$' 5 || fail "the question stayed after «إبقاء التذكير»"
+    kill -0 "$mate_pid" 2>/dev/null || fail "the session ended although the reminder was kept"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended although the reminder was kept"
+    [[ "$(inhibitors)" == *"$hold"* ]] || fail "the hold went although the reminder was kept: $(inhibitors)"
+    step "keeping the reminder kept the session and its hold ($hold)"
 
-set_clock $((due - 1))
-alert=$(await_alert "$due" $((due + 10)))
-dismiss_alert "$alert" || fail "the alert stayed after a click"
-step "the kept reminder fired at its time"
+    set_clock $((due - 1))
+    alert=$(await_alert "$due" $((due + 10)))
+    dismiss_alert "$alert" || fail "the alert stayed after a click"
+    step "the kept reminder fired at its time"
 
-main=$(await_window "$main_title" 5) || fail "the main window did not come back after the alert"
-hold=$(arm 10:01:00)
-# The session manager tells of each hold let go.
-dbus-monitor --session "type='signal',interface='org.gnome.SessionManager',member='InhibitorRemoved'" \
-    >"$work/released" 2>&1 &
-await_success 5 grep -q 'NameAcquired' "$work/released" || fail "dbus-monitor did not start"
-log_out
-press "خروج" || fail "could not press «خروج»"
-await_success 5 grep -q "$hold" "$work/released" || fail "the hold stayed after «خروج»"
-step "«خروج» let the hold go"
-await_exit "$mate_pid" 10 || fail "the session did not end within 10 s of «خروج»"
-await_exit "$program_pid" 5 || fail "the program outlived its session"
-step "the session ended, and the program with it"
+    main=$(await_window "$main_title" 5) || fail "the main window did not come back after the alert"
+    hold=$(arm 10:01:00)
+    # The session manager tells of each hold let go.
+    dbus-monitor --session "type='signal',interface='org.gnome.SessionManager',member='InhibitorRemoved'" \
+        >"$work/released" 2>&1 &
+    await_success 5 grep -q 'NameAcquired' "$work/released" || fail "dbus-monitor did not start"
+    log_out
+    press "خروج" || fail "could not press «خروج»"
+    await_success 5 grep -q "$hold" "$work/released" || fail "the hold stayed after «خروج»"
+    step "«خروج» let the hold go"
+    await_exit "$mate_pid" 10 || fail "the session did not end within 10 s of «خروج»"
+    await_exit "$program_pid" 5 || fail "the program outlived its session"
+    step "the session ended, and the program with it"
+}
 
-# A new session; its manager is killed while a reminder waits.
-start_session
-arm 10:02:00 >/dev/null
-kill -KILL "$mate_pid"
 said_so() { grep -q '^tadhkir: lost the session manager; running on without it$' "$work/program.log"; }
-await_success 10 said_so || fail "the program did not tell of the session manager's end"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended with its session manager"
-step "the session manager was killed; the program said so and runs on"
-
 # CPU time in clock ticks, user and system, from /proc.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
-before=$(cpu_ticks)
-sleep 3
-spent=$(($(cpu_ticks) - before))
-((spent < 20)) || fail "the program spent $spent ticks of CPU in 3 s: it reads the dead connection"
-step "idle after the loss: $spent ticks of CPU in 3 s"
 
-due=$((due + 120))
-set_clock $((due - 1))
-alert=$(await_alert "$due" $((due + 10)))
-dismiss_alert "$alert" || fail "the alert stayed after a click"
-step "the reminder fired at its time"
-[[ $(grep -c '^tadhkir:' "$work/program.log") == 1 ]] ||
-    fail "the program said more than once: $(grep '^tadhkir:' "$work/program.log")"
+# A session whose manager is killed while a reminder waits.
+manager_killed() {
+    start_session
+    arm 10:02:00 >/dev/null
+    kill -KILL "$mate_pid"
+    await_success 10 said_so || fail "the program did not tell of the session manager's end"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended with its session manager"
+    step "the session manager was killed; the program said so and runs on"
+
+    before=$(cpu_ticks)
+    sleep 3
+    spent=$(($(cpu_ticks) - before))
+    ((spent < 20)) || fail "the program spent $spent ticks of CPU in 3 s: it reads the dead connection"
+    step "idle after the loss: $spent ticks of CPU in 3 s"
+
+    due=$((due + 120))
+    set_clock $((due - 1))
+    alert=$(await_alert "$due" $((due + 10)))
+    dismiss_alert "$alert" || fail "the alert stayed after a click"
+    step "the reminder fired at its time"
+    [[ $(grep -c '^tadhkir:' "$work/program.log") == 1 ]] ||
+        fail "the program said more than once: $(grep '^tadhkir:' "$work/program.log")"
+}
+
+case $2 in
+logout) logout_held ;;
+killed) manager_killed ;;
+*) fail "no cases named $2" ;;
+esac

@@ -6,16 +6,12 @@
 # text through the accessibility tree. «Cancel» keeps the session, the reminder under its hold and
 # no question open, and the reminder fires; «Log Out Anyway» ends the session within 5 s, and the
 # program with it. A session manager killed while a reminder waits: the program says once that it
-# runs on without it, runs on without waking for the dead connection, and the reminder fires.
-#   mate_session.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
+# runs on without it, runs on without waking for the dead connection, and the reminder fires. The
+# logout, or the manager killed, a run, so that the two run side by side:
+#   mate_session.sh PROGRAM logout|killed
 source "$(dirname "$0")/x_session.sh"
-press() { timeout 30 /usr/bin/python3 "$(dirname "$0")/press_button.py" "$@"; }
-start_x_server
-start_session_bus
-start_accessibility_bus
-start_openbox
+press() { timeout 60 /usr/bin/python3 "$(dirname "$0")/press_button.py" "$@"; }
+open_session "$1" bus accessibility openbox
 
 due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
 start_fake_clock $((due - 60))
@@ -55,7 +51,7 @@ start_session() {
     mate-session --autostart "$work/autostart" --disable-acceleration-check \
         >"$work/mate-session.log" 2>&1 &
     mate_pid=$!
-    main=$(await_window "$main_title" 30) || fail "mate-session did not start the program"
+    main=$(await_window "$main_title" "$start_seconds") || fail "mate-session did not start the program"
     program_pid=$(xdotool getwindowpid "$main")
 }
 
@@ -85,52 +81,64 @@ log_out() { # log_out HOLD
     ! await_window "$question_title" 1 >/dev/null || fail "the program asked too: $(visible_titles)"
 }
 
-start_session
-hold=$(arm 10:00:00)
-log_out "$hold"
-press "Cancel" mate-session || fail "could not press MATE's «Cancel»"
-await_success 5 mate_asks_nothing ||
-    fail "MATE's question stayed after «Cancel»"
-kill -0 "$mate_pid" 2>/dev/null || fail "the session ended although the logout was called off"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended although the logout was called off"
-[[ "$(inhibitors)" == "$hold" ]] || fail "the hold is not the reminder's alone: $(inhibitors)"
-! await_window "$question_title" 1 >/dev/null || fail "a question stayed: $(visible_titles)"
-step "«Cancel» kept the session, the reminder under its hold ($hold), and no question open"
+# Logging out while a reminder waits: called off, then forced.
+logout_held() {
+    start_session
+    hold=$(arm 10:00:00)
+    log_out "$hold"
+    press "Cancel" mate-session || fail "could not press MATE's «Cancel»"
+    await_success 5 mate_asks_nothing ||
+        fail "MATE's question stayed after «Cancel»"
+    kill -0 "$mate_pid" 2>/dev/null || fail "the session ended although the logout was called off"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended although the logout was called off"
+    [[ "$(inhibitors)" == "$hold" ]] || fail "the hold is not the reminder's alone: $(inhibitors)"
+    ! await_window "$question_title" 1 >/dev/null || fail "a question stayed: $(visible_titles)"
+    step "«Cancel» kept the session, the reminder under its hold ($hold), and no question open"
 
-set_clock $((due - 1))
-alert=$(await_alert "$due" $((due + 10)))
-dismiss_alert "$alert" || fail "the alert stayed after a click"
-step "the kept reminder fired at its time"
+    set_clock $((due - 1))
+    alert=$(await_alert "$due" $((due + 10)))
+    dismiss_alert "$alert" || fail "the alert stayed after a click"
+    step "the kept reminder fired at its time"
 
-main=$(await_window "$main_title" 5) || fail "the main window did not come back after the alert"
-hold=$(arm 10:01:00)
-log_out "$hold"
-press "Log Out Anyway" mate-session || fail "could not press MATE's «Log Out Anyway»"
-await_exit "$mate_pid" 5 || fail "the session did not end within 5 s of «Log Out Anyway»"
-await_exit "$program_pid" 5 || fail "the program outlived its session"
-step "«Log Out Anyway» ended the session within 5 s, and the program with it"
+    main=$(await_window "$main_title" 5) || fail "the main window did not come back after the alert"
+    hold=$(arm 10:01:00)
+    log_out "$hold"
+    press "Log Out Anyway" mate-session || fail "could not press MATE's «Log Out Anyway»"
+    await_exit "$mate_pid" 5 || fail "the session did not end within 5 s of «Log Out Anyway»"
+    await_exit "$program_pid" 5 || fail "the program outlived its session"
+    step "«Log Out Anyway» ended the session within 5 s, and the program with it"
+}
 
-# A new session; its manager is killed while a reminder waits.
-start_session
-arm 10:02:00 >/dev/null
-kill -KILL "$mate_pid"
 said_so() { grep -q '^tadhkir: lost the session manager; running on without it$' "$work/program.log"; }
-await_success 10 said_so || fail "the program did not tell of the session manager's end"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended with its session manager"
-step "the session manager was killed; the program said so and runs on"
-
 # CPU time in clock ticks, user and system, from /proc.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
-before=$(cpu_ticks)
-sleep 3
-spent=$(($(cpu_ticks) - before))
-((spent < 20)) || fail "the program spent $spent ticks of CPU in 3 s: it reads the dead connection"
-step "idle after the loss: $spent ticks of CPU in 3 s"
 
-due=$((due + 120))
-set_clock $((due - 1))
-alert=$(await_alert "$due" $((due + 10)))
-dismiss_alert "$alert" || fail "the alert stayed after a click"
-step "the reminder fired at its time"
-[[ $(grep -c '^tadhkir:' "$work/program.log") == 1 ]] ||
-    fail "the program said more than once: $(grep '^tadhkir:' "$work/program.log")"
+# A session whose manager is killed while a reminder waits.
+manager_killed() {
+    start_session
+    arm 10:02:00 >/dev/null
+    kill -KILL "$mate_pid"
+    await_success 10 said_so || fail "the program did not tell of the session manager's end"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended with its session manager"
+    step "the session manager was killed; the program said so and runs on"
+
+    before=$(cpu_ticks)
+    sleep 3
+    spent=$(($(cpu_ticks) - before))
+    ((spent < 20)) || fail "the program spent $spent ticks of CPU in 3 s: it reads the dead connection"
+    step "idle after the loss: $spent ticks of CPU in 3 s"
+
+    due=$((due + 120))
+    set_clock $((due - 1))
+    alert=$(await_alert "$due" $((due + 10)))
+    dismiss_alert "$alert" || fail "the alert stayed after a click"
+    step "the reminder fired at its time"
+    [[ $(grep -c '^tadhkir:' "$work/program.log") == 1 ]] ||
+        fail "the program said more than once: $(grep '^tadhkir:' "$work/program.log")"
+}
+
+case $2 in
+logout) logout_held ;;
+killed) manager_killed ;;
+*) fail "no cases named $2" ;;
+esac

@@ -7,11 +7,10 @@ as an assistive tool does: wherever the desktop lays the button out.
 Exits with 0 once pressed, 1 when no such button shows within the deadline."""
 
 import sys
-import time
 
 import pyatspi
 
-from screen_reader import DEADLINE, await_object, descendants, fail
+from screen_reader import await_object
 
 
 def is_button(text):
@@ -19,26 +18,8 @@ def is_button(text):
                          and node.getState().contains(pyatspi.STATE_SHOWING))
 
 
-def foreign_button(text, application):
-    """The button of every application of that name, waiting up to the deadline."""
-    end = time.monotonic() + DEADLINE
-    while time.monotonic() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != application:
-                continue
-            for node in descendants(app):
-                try:
-                    if is_button(text)(node):
-                        return node
-                except Exception:  # an object that went away while we looked
-                    continue
-        time.sleep(0.1)
-    fail(f"no «{text}» button in {application}")
-
-
-def press(text, application=None):
-    button = (foreign_button(text, application) if application
-              else await_object(f"«{text}» button", is_button(text)))
+def press(text, application="tadhkir"):
+    button = await_object(f"«{text}» button in {application}", is_button(text), application)
     action = button.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     # GTK names its buttons' action "click", Qt "Press".

@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
+#include <utility>
 
 #include "platform/face/notices.h"
 #include "platform/x11/window_activation.h"
@@ -77,6 +78,7 @@ void Form1::Bind(FormWindow& window) {
     On(&host_.Instance<Form2>(), &Form::unloaded, &Form1::Alert_Unload);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
                      [this](QSessionManager& manager) { Session_CommitData(manager); });
+    On(&host_.Services().Logout(), &LogoutNews::sessionRunsAgain, &Form1::Session_RunsAgain);
 
     // The about button is the window's cancel button. Enter stays with the boxes: the message
     // box takes several lines.
@@ -182,13 +184,13 @@ void Form1::StopWaiting() {
     host_.Services().ReleaseLogout();
 }
 
-bool Form1::UserLetsTheReminderGo() {
-    return host_.Services().Ask(kExitQuestion.arg(tray_.Time()), kNoticeTitle, kQuestionFlags,
-                                kKeepReminder, kExitAnyway) == Answer::Proceed;
+std::optional<Answer> Form1::AskToExit(const std::function<bool()>& asked) {
+    return host_.Services().AskWhile(asked, kExitQuestion.arg(tray_.Time()), kNoticeTitle,
+                                     kQuestionFlags, kKeepReminder, kExitAnyway);
 }
 
 void Form1::Command2_Click() {
-    if (Armed == 1 && !UserLetsTheReminderGo()) {
+    if (Armed == 1 && AskToExit([] { return true; }) != Answer::Proceed) {
         return;
     }
     host_.Services().EndProgram(ExitStatus::Normal);
@@ -226,21 +228,48 @@ void Form1::Form_CloseRequest() {
     tray_.TellKeepsRunning();
 }
 
-// The session ends and the program with it, unless the user keeps a waiting reminder where the
-// session manager lets the program ask.
 void Form1::Session_CommitData(QSessionManager& manager) {
-    if (Armed != 1 || !manager.allowsInteraction()) {
+    QtSessionLogout logout(manager);
+    Session_Logout(logout);
+}
+
+void Form1::Session_Logout(SessionLogout& logout) {
+    PlatformServices& services = host_.Services();
+    if (Armed != 1) {
         return;
     }
-    // As Qt's own example does: a kept reminder calls the logout off in one round, an answer to
-    // go lets the session manager on.
-    if (UserLetsTheReminderGo()) {
-        // The desktop's hold goes with the answer: the logout waits on nothing of the program's.
-        host_.Services().ReleaseLogout();
-        manager.release();
-    } else {
-        manager.cancel();
+    // The hold is the question, and a turn of the program's own would stand in the desktop's list
+    // as a second one. Asked again in the same logout, the session manager ends the session
+    // despite the hold, and waits for it to go: the reminder goes with the program.
+    if (services.DesktopAsksAtLogout()) {
+        if (std::exchange(logoutAsked_, true)) {
+            services.ReleaseLogout();
+        }
+        return;
     }
+    if (!logout.TakeTurn()) {
+        return;
+    }
+    // Called off meanwhile, the logout leaves the reminder waiting under its hold; forced on, it
+    // ends the program.
+    const std::optional<Answer> answer = AskToExit([&logout] { return logout.TurnLasts(); });
+    if (!answer) {
+        return;
+    }
+    // As Qt's own example does: a kept reminder calls the logout off in one round.
+    if (*answer == Answer::Decline) {
+        logout.CallOff();
+        return;
+    }
+    // The reminder goes, and the program with it even should another program call the logout
+    // off; the desktop's hold goes first, so that the logout waits on nothing of the program's.
+    StopWaiting();
+    logout.GoOn();
+    services.EndProgram(ExitStatus::Normal);
+}
+
+void Form1::Session_RunsAgain() {
+    logoutAsked_ = false;
 }
 
 void Form1::Program_Signal(EndingSignal signal) {

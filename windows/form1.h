@@ -2,10 +2,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "platform/face/platform_services.h"
 #include "platform/session/ending_signals.h"
 #include "platform/session/launch_token.h"
+#include "platform/session/session_logout.h"
 #include "reminder/local_moment.h"
 #include "windows/form.h"
 #include "windows/reminder_tray.h"
@@ -32,6 +35,12 @@ public:
     // any other ending signal ends the program, saying which reminder goes with it.
     void Program_Signal(EndingSignal signal);
 
+    // The session ends, and the program with it, unless the user keeps a waiting reminder. Where
+    // the desktop asks about the logout hold itself, that is the one question, and the hold goes
+    // when the session manager asks again in the same logout; else the program asks where the
+    // session manager lets it, and takes its question back as the logout ends.
+    void Session_Logout(SessionLogout& logout);
+
     // The time of the reminder that waits; nothing while none does.
     std::optional<QString> WaitingTime() const;
 
@@ -53,14 +62,15 @@ private:
     Form& FrontWindow();
     void Form_CloseRequest() override;
     void Session_CommitData(QSessionManager& manager);
+    void Session_RunsAgain();
 
     // Arms the reminder for the next `second` of the day on the clock, and steps aside.
     void StartWaiting(int second, const QString& message);
     // Arms the reminder that the alert's strings hold for `due`, and steps aside.
     void WaitUntil(LocalMoment due);
     void StopWaiting();
-    // Asks whether the waiting reminder may go with the program.
-    bool UserLetsTheReminderGo();
+    // Asks whether the waiting reminder may go with the program, for as long as `asked` holds.
+    std::optional<Answer> AskToExit(const std::function<bool()>& asked);
 
     WindowHost& host_;
 
@@ -77,6 +87,9 @@ private:
     QString WindowTitle;
     // Shown while a reminder waits.
     ReminderTray tray_;
+    // Where the desktop asks at logout: whether the session manager has asked once in the logout
+    // under way.
+    bool logoutAsked_ = false;
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;

@@ -47,6 +47,27 @@ QMessageBox* NewProgramsBox(const QString& text, const QString& title, unsigned 
     return box;
 }
 
+// Runs `look` after each message the program reads from a socket, for as long as it lives: a look
+// still to come when it goes is dropped with it.
+class AfterEachRead : public QObject {
+public:
+    explicit AfterEachRead(std::function<void()> look) : look_(std::move(look)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    // The socket's reader handles the message after this; the look waits for it.
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::SockAct) {
+            QMetaObject::invokeMethod(this, look_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> look_;
+};
+
 }  // namespace
 
 DesktopServices::DesktopServices(const QLocale& locale, QString webOpener)
@@ -86,19 +107,29 @@ void DesktopServices::ShowMessage(const QString& text, const QString& title, uns
     box->exec();
 }
 
-Answer DesktopServices::Ask(const QString& text, const QString& title, unsigned flags,
-                            const QString& decline, const QString& proceed) {
+std::optional<Answer> DesktopServices::AskWhile(const std::function<bool()>& asked,
+                                                const QString& text, const QString& title,
+                                                unsigned flags, const QString& decline,
+                                                const QString& proceed) {
     QMessageBox* box = NewProgramsBox(text, title, flags);
     QPushButton* declineButton = box->addButton(decline, QMessageBox::RejectRole);
     QPushButton* proceedButton = box->addButton(proceed, QMessageBox::AcceptRole);
     box->setDefaultButton(declineButton);
     box->setEscapeButton(declineButton);
     // The box is gone once exec returns.
-    Answer answer = Answer::Decline;
+    std::optional<Answer> answer = Answer::Decline;
     QObject::connect(proceedButton, &QPushButton::clicked, box,
                      [&answer] { answer = Answer::Proceed; });
+    const AfterEachRead watch([box, &asked, &answer] {
+        if (!asked()) {
+            answer.reset();
+            box->reject();
+        }
+    });
     box->exec();
-    return answer;
+    // Closed on the way out of the program (the session manager's end of the session), a question
+    // no longer asked declines nothing either.
+    return asked() ? answer : std::nullopt;
 }
 
 void DesktopServices::HoldLogout(const QString& reason) {
@@ -107,6 +138,10 @@ void DesktopServices::HoldLogout(const QString& reason) {
 
 void DesktopServices::ReleaseLogout() {
     logoutInhibitor_.Release();
+}
+
+bool DesktopServices::DesktopAsksAtLogout() {
+    return logoutInhibitor_.IsListedAtLogout();
 }
 
 void DesktopServices::Beep() {

@@ -24,10 +24,13 @@ public:
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override;
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override;
     AlertNotification& Notification() override { return notification_; }
-    Answer Ask(const QString& text, const QString& title, unsigned flags, const QString& decline,
-               const QString& proceed) override;
+    std::optional<Answer> AskWhile(const std::function<bool()>& asked, const QString& text,
+                                   const QString& title, unsigned flags, const QString& decline,
+                                   const QString& proceed) override;
     void HoldLogout(const QString& reason) override;
     void ReleaseLogout() override;
+    bool DesktopAsksAtLogout() override;
+    LogoutNews& Logout() override { return logoutInhibitor_; }
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;
     void EndProgram(ExitStatus status) override;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/face/alert_notification.h"
 #include "platform/session/ending_signals.h"
+#include "platform/session/logout_news.h"
 #include "reminder/local_moment.h"
 
 // What the program takes from the desktop. Windows receive these services and never read the wall
@@ -53,13 +55,26 @@ public:
 
     // A question in a message box like ShowMessage's, with a button for each choice. Declining is
     // the default button, and Escape or closing the box declines too. Returns once answered.
-    virtual Answer Ask(const QString& text, const QString& title, unsigned flags,
-                       const QString& decline, const QString& proceed) = 0;
+    Answer Ask(const QString& text, const QString& title, unsigned flags, const QString& decline,
+               const QString& proceed) {
+        return *AskWhile([] { return true; }, text, title, flags, decline, proceed);
+    }
+    // Ask's question for as long as `asked` holds: once it no longer does, the question is taken
+    // back unanswered and nothing is returned. `asked` is looked at again after each message the
+    // program reads from outside (the session manager's and the session bus's among them).
+    virtual std::optional<Answer> AskWhile(const std::function<bool()>& asked, const QString& text,
+                                           const QString& title, unsigned flags,
+                                           const QString& decline, const QString& proceed) = 0;
 
     // While a reminder waits, asks the desktop to hold back logging out, for `reason`; a later
     // call replaces the reason. Where the desktop offers no such request, nothing happens.
     virtual void HoldLogout(const QString& reason) = 0;
     virtual void ReleaseLogout() = 0;
+    // Whether the desktop shows whoever logs out the hold with its reason, among the programs that
+    // hold logging out back, and asks them whether to log out anyway.
+    virtual bool DesktopAsksAtLogout() = 0;
+    // Where it does, what its session manager tells of the logout.
+    virtual LogoutNews& Logout() = 0;
 
     // The desktop's default beep; returns at once.
     virtual void Beep() = 0;

@@ -40,7 +40,7 @@ void LogoutInhibitor::Hold(const QString& reason) {
     Release();
     wanted_ = true;
     if (bus_.isConnected()) {
-        AskPortal(reason, request_);
+        AskGnome(reason, request_);
     }
 }
 
@@ -64,14 +64,13 @@ void LogoutInhibitor::AskPortal(const QString& reason, int request) {
     call << QString() << kInhibitLogout << QVariantMap{{QStringLiteral("reason"), reason}};
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, reason, request](QDBusPendingCallWatcher* answer) {
+            [this, request](QDBusPendingCallWatcher* answer) {
                 answer->deleteLater();
                 const QDBusPendingReply<QDBusObjectPath> reply = *answer;
                 if (reply.isError()) {
-                    if (Wanted(request)) {
-                        AskGnome(reason, request);
-                    }
-                } else if (Wanted(request)) {
+                    return;  // no desktop here to ask
+                }
+                if (Wanted(request)) {
                     portalHold_ = reply.value();
                 } else {
                     bus_.send(PortalClose(reply.value()));
@@ -85,16 +84,28 @@ void LogoutInhibitor::AskGnome(const QString& reason, int request) {
     call << applicationId_ << uint(0) << reason << kInhibitLogout;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, request](QDBusPendingCallWatcher* answer) {
+            [this, reason, request](QDBusPendingCallWatcher* answer) {
                 answer->deleteLater();
                 const QDBusPendingReply<uint> reply = *answer;
                 if (reply.isError()) {
-                    return;  // no desktop here to ask
-                }
-                if (Wanted(request)) {
+                    if (Wanted(request)) {
+                        AskPortal(reason, request);
+                    }
+                } else if (Wanted(request)) {
                     gnomeHold_ = reply.value();
+                    ListenToGnome();
                 } else {
                     bus_.send(GnomeUninhibit(reply.value()));
                 }
             });
+}
+
+// Qt D-Bus connects signals of the bus by name only. Any sender will do: naming the session
+// manager's service would have Qt look up its owner and wait for the answer.
+void LogoutInhibitor::ListenToGnome() {
+    if (!listeningToGnome_) {
+        listeningToGnome_ =
+            bus_.connect(QString(), kGnomePath, kGnomeService, QStringLiteral("SessionRunning"),
+                         this, SIGNAL(sessionRunsAgain()));
+    }
 }

@@ -2,15 +2,18 @@
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>
-#include <QObject>
 #include <QString>
 #include <optional>
 
-// Asks the desktop to hold back logging out while a reminder waits: through the desktop portal
-// (org.freedesktop.portal.Inhibit) where it answers, else through GNOME's session manager. The
-// desktop shows the reason to whoever logs out. Every call goes out without waiting for the
-// answer, so a desktop that is slow or missing never holds the program up.
-class LogoutInhibitor : public QObject {
+#include "platform/session/logout_news.h"
+
+// Asks the desktop to hold back logging out while a reminder waits: through GNOME's session
+// manager (GNOME's, MATE's) where it answers, else through the desktop portal
+// (org.freedesktop.portal.Inhibit). The desktop shows the reason to whoever logs out. Every call
+// goes out without waiting for the answer, so a desktop that is slow or missing never holds the
+// program up. Once GNOME's session manager holds it, its word that the session runs again after a
+// logout is passed on.
+class LogoutInhibitor : public LogoutNews {
 public:
     explicit LogoutInhibitor(QString applicationId,
                              QDBusConnection bus = QDBusConnection::sessionBus());
@@ -24,10 +27,14 @@ public:
     void Release();
     // Whether the desktop has answered that it holds logging out back.
     bool IsHeld() const { return portalHold_ || gnomeHold_; }
+    // Whether the hold stands in GNOME's session manager, which lists the programs that hold
+    // logging out back, each with its reason, and asks whoever logs out whether to go on.
+    bool IsListedAtLogout() const { return gnomeHold_.has_value(); }
 
 private:
     void AskPortal(const QString& reason, int request);
     void AskGnome(const QString& reason, int request);
+    void ListenToGnome();
     bool Wanted(int request) const { return request == request_ && wanted_; }
 
     QString applicationId_;
@@ -37,4 +44,5 @@ private:
     bool wanted_ = false;
     std::optional<QDBusObjectPath> portalHold_;
     std::optional<uint> gnomeHold_;
+    bool listeningToGnome_ = false;
 };

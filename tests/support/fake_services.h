@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTime>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,8 +63,14 @@ public:
     std::vector<Question> questions;
     // What the user answers to every question.
     Answer answer = Answer::Decline;
+    // What happens while a question is open, before the user answers it.
+    std::function<void()> whileAsked;
     // The reason logging out is held back for, while it is.
     std::optional<QString> logoutHeldFor;
+    // Whether the desktop lists the logout hold and asks whoever logs out about it.
+    bool desktopAsksAtLogout = false;
+    // Where it does: the test tells when its session runs again.
+    LogoutNews logoutNews;
     std::vector<Command> commands;
     int beeps = 0;
     std::optional<ExitStatus> ended;
@@ -98,13 +105,19 @@ public:
         messages.push_back({text, title, flags});
     }
     AlertNotification& Notification() override { return notification; }
-    Answer Ask(const QString& text, const QString& title, unsigned flags, const QString& decline,
-               const QString& proceed) override {
+    std::optional<Answer> AskWhile(const std::function<bool()>& asked, const QString& text,
+                                   const QString& title, unsigned flags, const QString& decline,
+                                   const QString& proceed) override {
         questions.push_back({text, title, flags, decline, proceed});
-        return answer;
+        if (whileAsked) {
+            whileAsked();
+        }
+        return asked() ? std::optional(answer) : std::nullopt;
     }
     void HoldLogout(const QString& reason) override { logoutHeldFor = reason; }
     void ReleaseLogout() override { logoutHeldFor.reset(); }
+    bool DesktopAsksAtLogout() override { return desktopAsksAtLogout; }
+    LogoutNews& Logout() override { return logoutNews; }
     void Beep() override { ++beeps; }
     void RunShellCommand(const QString& commandLine, int windowStyle) override {
         commands.push_back({commandLine, windowStyle});

@@ -5,12 +5,8 @@
 # startup id; an open alert stays in front. A notice left open on the main window does not stop
 # the alert's click.
 #   alert_in_front.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
-start_openbox
+open_session "$1" bus openbox
 
 net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
 # The top-most managed window, as the window manager stacks them.

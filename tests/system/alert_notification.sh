@@ -4,12 +4,8 @@
 # default action brings the alert forward, its «إيقاف» sends the alert away, and it is withdrawn
 # when the alert is clicked away.
 #   alert_notification.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
-start_openbox
+open_session "$1" bus openbox
 
 active_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
 

@@ -1,28 +1,17 @@
 #!/usr/bin/env bash
-# The alert before the user's eyes under several window managers, whatever had the focus as it
-# fired: an ordinary window, a fullscreen window, or a fullscreen window that takes the focus back
-# once the alert is up. Where the window manager lets a window come over a fullscreen one, the
-# alert is on screen (the screen where it stands shows it, not the red of the other window), also
-# after the fullscreen window took the focus back: it comes to the front again by itself. Where
-# the window manager forbids it, and whenever it is not the active window, it asks for attention:
-# the demands-attention state and the urgency hint.
-#   alert_over_fullscreen.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
-
-# What each window manager shows: "seen" the alert on screen, "hints" its attention hints alone.
-#   manager           focus-stealing prevention  ordinary  fullscreen  fullscreen takes focus back
-table=(
-    "openbox          -                          seen      seen        seen"
-    "icewm            -                          seen      seen        seen"
-    "kwin_x11         low                        seen      seen        seen"
-    # Keeps the focus where the user's last action put it; over an ordinary window the alert is
-    # above all the same.
-    "kwin_x11         extreme                    seen      hints       hints"
-    # Honours no application's activation over a focused fullscreen window: a pager's alone
-    # (source 2), which an application must not claim.
-    "fluxbox          -                          seen      hints       hints"
-)
+# The alert before the user's eyes under a window manager, whatever had the focus as it fired: an
+# ordinary window, a fullscreen window, or a fullscreen window that takes the focus back once the
+# alert is up. Where the window manager lets a window come over a fullscreen one, the alert is on
+# screen (the screen where it stands shows it, not the red of the other window), also after the
+# fullscreen window took the focus back: it comes to the front again by itself. Where the window
+# manager forbids it, and whenever it is not the active window, it asks for attention: the
+# demands-attention state and the urgency hint.
+#   alert_over_fullscreen.sh PROGRAM MANAGER PREVENTION ORDINARY FULLSCREEN TAKES_FOCUS_BACK
+# PREVENTION is the manager's focus-stealing prevention (low, extreme or -), and the last three
+# what it shows in each case: "seen" the alert on screen, "hints" its attention hints alone.
+source "$(dirname "$0")/x_session.sh"
+open_session "$1" bus
+manager=$2 prevention=$3 row=("${@:4}")
 focus_cases=(ordinary fullscreen "fullscreen takes focus back")
 
 start_manager() { # start_manager NAME PREVENTION
@@ -44,6 +33,7 @@ start_manager() { # start_manager NAME PREVENTION
             >"$work/window-manager/.config/kwinrc"
         start_window_manager kwin_x11
         ;;
+    *) fail "no window manager $1 here" ;;
     esac
 }
 
@@ -81,49 +71,38 @@ open_other() { # open_other ordinary|fullscreen NAME
     xdotool windowactivate --sync "$other"
 }
 
-run_table_row() { # run_table_row MANAGER PREVENTION EXPECTED…
-    local manager=$1 prevention=$2 row=("${@:3}")
-    source "$(dirname "$0")/x_session.sh"
-    start_x_server
-    start_session_bus
-    start_manager "$manager" "$prevention"
-    start_program_before_due
-    local when=$due i expected focus alert
-    for i in "${!focus_cases[@]}"; do
-        focus=${focus_cases[$i]} expected=${row[$i]}
-        local name="$manager, prevention $prevention, $focus"
-        type_reminder "$main" "$(clock_text "$when" %T)" "موعد الفريق"
-        press_start "$main"
-        await_gone "$main_title" 5 || fail "$name: the main window stayed after start"
-        open_other "${focus%% *}" "other$i"
-        set_clock $((when - 1))
-        alert=$(await_alert "$when" $((when + 10)))
-        if [[ $focus == *back ]]; then
-            [[ $expected == hints ]] || await_success 10 on_screen "$alert" ||
-                fail "$name: the alert was not on screen before the other window took the focus"
-            xdotool windowactivate --sync "$other"
-            # It comes back by itself: active again, and on screen.
-            [[ $expected == hints ]] || await_success 10 is_active "$alert" ||
-                fail "$name: the alert did not come to the front again"
-        fi
-        if [[ $expected == seen ]]; then
-            await_success 10 on_screen "$alert" ||
-                fail "$name: the alert is not on screen (red share $(red_share "$alert"))"
-        else
-            await_success 5 asks_attention "$alert" ||
-                fail "$name: the alert does not ask for attention: $(hints "$alert")"
-        fi
-        await_success 5 hints_unless_active "$alert" ||
-            fail "$name: the inactive alert does not ask for attention: $(hints "$alert")"
-        step "$name: the alert is $([[ $expected == seen ]] && echo "on screen" || echo "asking for attention")"
-        kill "$other_pid"
-        dismiss_alert "$alert" || fail "$name: the alert did not take a click"
-        main=$(await_window "$main_title" 5) || fail "$name: the main window did not come back"
-        when=$((when + 60))
-    done
-}
-
-for row in "${table[@]}"; do
-    read -r -a cells <<<"$row"
-    (run_table_row "${cells[@]}")
+start_manager "$manager" "$prevention"
+start_program_before_due
+when=$due
+for i in "${!focus_cases[@]}"; do
+    focus=${focus_cases[$i]} expected=${row[$i]}
+    name="$manager, prevention $prevention, $focus"
+    type_reminder "$main" "$(clock_text "$when" %T)" "موعد الفريق"
+    press_start "$main"
+    await_gone "$main_title" 5 || fail "$name: the main window stayed after start"
+    open_other "${focus%% *}" "other$i"
+    set_clock $((when - 1))
+    alert=$(await_alert "$when" $((when + 10)))
+    if [[ $focus == *back ]]; then
+        [[ $expected == hints ]] || await_success 10 on_screen "$alert" ||
+            fail "$name: the alert was not on screen before the other window took the focus"
+        xdotool windowactivate --sync "$other"
+        # It comes back by itself: active again, and on screen.
+        [[ $expected == hints ]] || await_success 10 is_active "$alert" ||
+            fail "$name: the alert did not come to the front again"
+    fi
+    if [[ $expected == seen ]]; then
+        await_success 10 on_screen "$alert" ||
+            fail "$name: the alert is not on screen (red share $(red_share "$alert"))"
+    else
+        await_success 5 asks_attention "$alert" ||
+            fail "$name: the alert does not ask for attention: $(hints "$alert")"
+    fi
+    await_success 5 hints_unless_active "$alert" ||
+        fail "$name: the inactive alert does not ask for attention: $(hints "$alert")"
+    step "$name: the alert is $([[ $expected == seen ]] && echo "on screen" || echo "asking for attention")"
+    kill "$other_pid"
+    dismiss_alert "$alert" || fail "$name: the alert did not take a click"
+    main=$(await_window "$main_title" 5) || fail "$name: the main window did not come back"
+    when=$((when + 60))
 done

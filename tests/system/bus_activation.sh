@@ -3,12 +3,10 @@
 # program's service file and starts it when org.freedesktop.Application.Activate is called on its
 # name, and its main window appears.
 #   bus_activation.sh PROGRAM SERVICE_FILE APPLICATION_ID
-set -euo pipefail
-program=$(realpath "$1")
+source "$(dirname "$0")/x_session.sh"
 service_file=$2
 application_id=$3
-source "$(dirname "$0")/x_session.sh"
-start_x_server
+open_session "$1"
 
 # The service file as built, pointing at the program under test instead of its installed path.
 mkdir -p "$work/services"
@@ -20,6 +18,7 @@ cat >"$work/bus.conf" <<EOT
 <busconfig>
   <type>session</type>
   <listen>unix:dir=$work</listen>
+  <limit name="service_start_timeout">${start_seconds}000</limit>
   <servicedir>$work/services</servicedir>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -31,18 +30,17 @@ EOT
 start_session_bus --config-file="$work/bus.conf"
 
 # The argument's type written out: gdbus learns it otherwise by asking the program, for 3 s
-# only, and the program may take longer to start when the machine is busy.
+# only, and the program may take longer to start when the machine is busy; the bus and the call
+# wait as long as a loaded machine may take to start it.
 gdbus call --session --dest "$application_id" --object-path "/${application_id//.//}" \
-    --method org.freedesktop.Application.Activate '@a{sv} {}' >"$work/call.log" 2>&1 ||
+    --timeout "$start_seconds" --method org.freedesktop.Application.Activate '@a{sv} {}' \
+    >"$work/call.log" 2>&1 ||
     fail "the call did not start the program: $(cat "$work/call.log") $(cat "$work/bus.log")"
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
 bus_name_held "$application_id" || fail "the started program does not hold $application_id"
 step "activated through the bus, the program started and showed its main window"
 
 click "$main" 48 296
-for _ in $(seq 50); do
-    bus_name_held "$application_id" || break
-    sleep 0.1
-done
-! bus_name_held "$application_id" || fail "the program is still running after exit"
+released() { ! bus_name_held "$application_id"; }
+await_success 5 released || fail "the program is still running after exit"
 step "exit ended the program"

@@ -5,10 +5,8 @@
 # back, and at once for a clock set forward past it. Then a 12-hour clock takes a later time that
 # a text comparison would refuse.
 #   clock_changes.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
+open_session "$1"
 
 # The 12-hour clock of en_US, compiled into a folder of the test's own while the first part runs:
 # in a locale that glibc lacks, Qt would still take the time format, but X would get its window
@@ -21,7 +19,7 @@ start_program() { # start_program LOCALE: with its clock in the file's hands
     LOCPATH="$work/locale:/usr/lib/locale" LANG="$1" LC_ALL="$1" \
         with_fake_clock "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
-    main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+    main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
     # One message for every reminder of the run; the window keeps it. Latin letters: xdotool types
     # them without remapping keys, which under load can lose what it types.
     click "$main" 248 190

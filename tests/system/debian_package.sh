@@ -14,11 +14,12 @@ out=$(realpath "$out")
 copy=$out/tadhkir-$project_version
 mkdir "$copy"
 # Only what the repository tracks, as it stands in the working tree: no build folder comes along.
+# Without git (or outside a clone): everything but the build folders and git's own.
 if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git -C "$source" ls-files -z |
         tar -C "$source" --null --files-from=- --ignore-failed-read -cf - | tar -C "$copy" -xf -
 else
-    tar -C "$source" --exclude='./build*' --exclude='./obj-*' -cf - . | tar -C "$copy" -xf -
+    tar -C "$source" --exclude=./.git --exclude='./build*' --exclude='./obj-*' -cf - . | tar -C "$copy" -xf -
 fi
 
 package_version=$(dpkg-parsechangelog -l "$copy/debian/changelog" -S Version)

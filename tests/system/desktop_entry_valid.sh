@@ -19,9 +19,28 @@ validate() {
 validate ': error: file contains key "SingleMainWindow" in group "Desktop Entry", but keys extending' \
     ': (error|warning): ' desktop-file-validate "$1"
 echo "PASS: desktop entry"
-# AppStream 1.0 names the makers in <developer id=…><name>.
-validate '^I: [^ ]+: unknown-tag developer$' '^[EWI]: ' \
-    appstreamcli validate --strict --no-net --pedantic "$2"
+# The makers' name is in <developer id=…><name> for AppStream 1.0 and in <developer_name> for
+# Debian 12's software centres (below): each validator tells of the other's, as an info. Such an
+# info is excused by its exact tag, on the line of the element that the other release needs, and
+# by nothing else; every other issue, and any other line, fails.
+declare -A needed_by_the_other_release=(
+    ["unknown-tag developer"]='^ *<developer id='           # AppStream before 1.0
+    ["developer-name-tag-deprecated"]='^ *<developer_name>' # AppStream 1.0
+)
+excused() { # excused ISSUE_LINE METAINFO
+    [[ "$1" =~ ^I:\ [^:]+:([0-9]+):\ (.+)$ ]] || return 1
+    local element=${needed_by_the_other_release[${BASH_REMATCH[2]}]:-}
+    [[ -n "$element" ]] && sed -n "${BASH_REMATCH[1]}p" "$2" | grep -qE "$element"
+}
+status=0
+report=$(appstreamcli validate --strict --no-net --pedantic "$2" 2>&1) || status=$?
+echo "$report"
+if ((status != 0)); then
+    issues=$(grep -E '^[EWI]: ' <<<"$report") || { echo "FAIL: AppStream metadata" >&2; exit 1; }
+    while read -r issue; do
+        excused "$issue" "$2" || { echo "FAIL: AppStream metadata: $issue" >&2; exit 1; }
+    done <<<"$issues"
+fi
 echo "PASS: AppStream metadata"
 # The makers' name, for the software centres of AppStream 1.0 and for Debian 12's.
 for tag in '<developer id="[^"]+">' '<developer_name>'; do

@@ -4,11 +4,9 @@
 # The fake clock waits a minute before the due time while the reminder is typed, then jumps to a
 # second before it.
 #   desktop_session.sh PROGRAM [SCREENSHOT_DIR]
-set -euo pipefail
-program=$(realpath "$1")
-shots=${2:-}
 source "$(dirname "$0")/x_session.sh"
-start_x_server
+shots=${2:-}
+open_session "$1"
 
 # The browser is a recorder: the link must reach it with the address as one argument.
 mkdir -p "$work/bin"
@@ -30,7 +28,7 @@ start_fake_clock $((due - 60))
 LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [[ "$WIDTH" == 500 && "$HEIGHT" == 321 && "$Y" -le 20 ]] || fail "main window at $X,$Y ${WIDTH}x$HEIGHT"
 step "main window shown at the top of the screen"

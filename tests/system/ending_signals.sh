@@ -3,13 +3,10 @@
 # terminal closed) leaves a waiting reminder waiting and it fires; SIGINT and SIGTERM end the
 # program as its exit does, with the shell's status for the signal and one line that names the
 # reminder dropped; no question is asked. The X server going away names the reminder dropped too.
-#   ending_signals.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
+# One group of cases a run, so that the groups run side by side:
+#   ending_signals.sh PROGRAM waiting|nothing|hang-up|display
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
-start_openbox
+open_session "$1" bus openbox
 
 # Started as from a terminal: a background job of a script ignores SIGINT, and the program keeps
 # ignoring what it was started to ignore.
@@ -51,42 +48,57 @@ expect_end() { # expect_end SIGNAL STATUS LINE (empty: no line)
 }
 
 dropped='the reminder for 10:00:00 was dropped'
-#        signal  status  waiting  what the program says
-while read -r signal status waiting line; do
-    start_with "$waiting"
-    expect_end "$signal" "$status" "${line//_/ }"
-    step "SIG$signal with $waiting: status $status, «${line//_/ }»"
-done <<EOT
+
+# Signals with a reminder waiting, or with nothing set.
+signals() { # signals waiting|nothing
+    #        signal  status  waiting  what the program says
+    while read -r signal status waiting line; do
+        [[ "$waiting" == "$1" ]] || continue
+        start_with "$waiting"
+        expect_end "$signal" "$status" "${line//_/ }"
+        step "SIG$signal with $waiting: status $status, «${line//_/ }»"
+    done <<EOT
 INT  130 waiting tadhkir:_ended_by_SIGINT;_${dropped// /_}
 TERM 143 waiting tadhkir:_ended_by_SIGTERM;_${dropped// /_}
 INT  130 nothing
 TERM 143 nothing
 HUP  129 nothing
 EOT
+}
 
 # A hang-up while the reminder waits: the program runs on and the reminder fires at its time.
-start_with waiting
-kill -HUP "$main_pid"
-set_clock $((due - 1))
-alert=$(await_alert "$due" $((due + 10)))
-running || fail "the program ended on SIGHUP"
-[[ -z "$(last_words)" ]] || fail "after SIGHUP the program said «$(last_words)»"
-dismiss_alert "$alert" || fail "the alert stayed after a click"
-step "SIGHUP with a reminder waiting: the program ran on and the reminder fired"
-# Nothing waits any more: the next SIGTERM ends it with nothing to say.
-expect_end TERM 143 ""
-step "after the alert, SIGTERM ended the program silently"
+hang_up() {
+    start_with waiting
+    kill -HUP "$main_pid"
+    set_clock $((due - 1))
+    alert=$(await_alert "$due" $((due + 10)))
+    running || fail "the program ended on SIGHUP"
+    [[ -z "$(last_words)" ]] || fail "after SIGHUP the program said «$(last_words)»"
+    dismiss_alert "$alert" || fail "the alert stayed after a click"
+    step "SIGHUP with a reminder waiting: the program ran on and the reminder fired"
+    # Nothing waits any more: the next SIGTERM ends it with nothing to say.
+    expect_end TERM 143 ""
+    step "after the alert, SIGTERM ended the program silently"
+}
 
 # The X server goes away under a waiting reminder.
-start_with waiting
-display=$DISPLAY
-# The test's own X server: the Xvfb that this script started.
-kill "$(ps --ppid $$ -o pid=,comm= | awk '$2 == "Xvfb" { print $1 }')"
-await_exit "$program_pid" 10 || fail "the program still runs with its X server gone"
-status=0
-wait "$program_pid" || status=$?
-((status == 1)) || fail "losing the X server ended the program with status $status, not 1"
-[[ "$(last_words)" == "tadhkir: lost the X display $display; $dropped" ]] ||
-    fail "with the X server gone the program said «$(last_words)»"
-grep -aq 'X11 connection broke' "$work/program.log" && fail "Qt's own line is still there"
-step "the X server gone: «$(last_words)»"
+display_gone() {
+    start_with waiting
+    display=$DISPLAY
+    stop_x_server
+    await_exit "$program_pid" 10 || fail "the program still runs with its X server gone"
+    status=0
+    wait "$program_pid" || status=$?
+    ((status == 1)) || fail "losing the X server ended the program with status $status, not 1"
+    [[ "$(last_words)" == "tadhkir: lost the X display $display; $dropped" ]] ||
+        fail "with the X server gone the program said «$(last_words)»"
+    grep -aq 'X11 connection broke' "$work/program.log" && fail "Qt's own line is still there"
+    step "the X server gone: «$(last_words)»"
+}
+
+case $2 in
+waiting | nothing) signals "$2" ;;
+hang-up) hang_up ;;
+display) display_gone ;;
+*) fail "no cases named $2" ;;
+esac

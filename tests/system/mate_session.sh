@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
 # Tadhkir in a MATE session (mate-session as the session manager, openbox as the window manager).
 # Logging out while a reminder waits: Tadhkir holds the logout back through
-# org.gnome.SessionManager and asks its question, whose buttons are found by their text, wherever
-# MATE's button order puts them. Keeping the reminder keeps the hold and the reminder fires;
-# «خروج» lets the hold go at once and the session ends within seconds. A session manager killed
-# while a reminder waits: the program says once that it runs on without it, runs on without waking
-# for the dead connection, and the reminder fires.
-#   mate_session.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
+# org.gnome.SessionManager, and MATE lists that hold with its reason and asks whoever logs out;
+# Tadhkir asks nothing of its own, so that one question shows. MATE's buttons are found by their
+# text through the accessibility tree. «Cancel» keeps the session, the reminder under its hold and
+# no question open, and the reminder fires; «Log Out Anyway» ends the session within 5 s, and the
+# program with it. A session manager killed while a reminder waits: the program says once that it
+# runs on without it, runs on without waking for the dead connection, and the reminder fires. The
+# logout, or the manager killed, a run, so that the two run side by side:
+#   mate_session.sh PROGRAM logout|killed
 source "$(dirname "$0")/x_session.sh"
-press() { timeout 30 /usr/bin/python3 "$(dirname "$0")/press_button.py" "$@"; }
-start_x_server
-start_session_bus
-start_accessibility_bus
-start_openbox
+press() { timeout 60 /usr/bin/python3 "$(dirname "$0")/press_button.py" "$@"; }
+open_session "$1" bus accessibility openbox
 
 due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
 start_fake_clock $((due - 60))
@@ -54,7 +51,7 @@ start_session() {
     mate-session --autostart "$work/autostart" --disable-acceleration-check \
         >"$work/mate-session.log" 2>&1 &
     mate_pid=$!
-    main=$(await_window "$main_title" 30) || fail "mate-session did not start the program"
+    main=$(await_window "$main_title" "$start_seconds") || fail "mate-session did not start the program"
     program_pid=$(xdotool getwindowpid "$main")
 }
 
@@ -68,62 +65,80 @@ arm() { # arm TIME
 }
 has_hold() { [[ -n "$(inhibitors)" ]]; }
 
-# Logs out as the session's menu does (no confirmation first) and waits for the question.
-log_out() {
+# mate-session's windows on screen: its list of what holds the logout back, while shown.
+mate_windows() { xdotool search --onlyvisible --pid "$mate_pid" 2>/dev/null || true; }
+mate_asks() { [[ -n "$(mate_windows)" ]]; }
+mate_asks_nothing() { [[ -z "$(mate_windows)" ]]; }
+question_title='^إنتبه$'
+
+# Logs out as the session's menu does (no confirmation first) and waits for MATE's question: the
+# one question, with the program's hold alone in its list and no question of the program's.
+log_out() { # log_out HOLD
     session Logout 1 >/dev/null || fail "mate-session refused to log out"
-    await_window '^إنتبه$' 20 >/dev/null || fail "no question on a logout while the reminder waits"
+    await_success 20 mate_asks || fail "MATE did not ask on a logout while the reminder waits"
+    [[ "$(inhibitors)" == "$1" ]] ||
+        fail "MATE lists $(inhibitors | wc -l) holds, not the program's alone: $(session GetInhibitors)"
+    ! await_window "$question_title" 1 >/dev/null || fail "the program asked too: $(visible_titles)"
 }
 
-start_session
-hold=$(arm 10:00:00)
-log_out
-press "إبقاء التذكير" || fail "could not press «إبقاء التذكير»"
-await_gone '^إنتبه$' 5 || fail "the question stayed after «إبقاء التذكير»"
-kill -0 "$mate_pid" 2>/dev/null || fail "the session ended although the reminder was kept"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended although the reminder was kept"
-[[ "$(inhibitors)" == *"$hold"* ]] || fail "the hold went although the reminder was kept: $(inhibitors)"
-step "keeping the reminder kept the session and its hold ($hold)"
+# Logging out while a reminder waits: called off, then forced.
+logout_held() {
+    start_session
+    hold=$(arm 10:00:00)
+    log_out "$hold"
+    press "Cancel" mate-session || fail "could not press MATE's «Cancel»"
+    await_success 5 mate_asks_nothing ||
+        fail "MATE's question stayed after «Cancel»"
+    kill -0 "$mate_pid" 2>/dev/null || fail "the session ended although the logout was called off"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended although the logout was called off"
+    [[ "$(inhibitors)" == "$hold" ]] || fail "the hold is not the reminder's alone: $(inhibitors)"
+    ! await_window "$question_title" 1 >/dev/null || fail "a question stayed: $(visible_titles)"
+    step "«Cancel» kept the session, the reminder under its hold ($hold), and no question open"
 
-set_clock $((due - 1))
-alert=$(await_alert "$due" $((due + 10)))
-dismiss_alert "$alert" || fail "the alert stayed after a click"
-step "the kept reminder fired at its time"
+    set_clock $((due - 1))
+    alert=$(await_alert "$due" $((due + 10)))
+    dismiss_alert "$alert" || fail "the alert stayed after a click"
+    step "the kept reminder fired at its time"
 
-main=$(await_window "$main_title" 5) || fail "the main window did not come back after the alert"
-hold=$(arm 10:01:00)
-# The session manager tells of each hold let go.
-dbus-monitor --session "type='signal',interface='org.gnome.SessionManager',member='InhibitorRemoved'" \
-    >"$work/released" 2>&1 &
-await_success 5 grep -q 'NameAcquired' "$work/released" || fail "dbus-monitor did not start"
-log_out
-press "خروج" || fail "could not press «خروج»"
-await_success 5 grep -q "$hold" "$work/released" || fail "the hold stayed after «خروج»"
-step "«خروج» let the hold go"
-await_exit "$mate_pid" 10 || fail "the session did not end within 10 s of «خروج»"
-await_exit "$program_pid" 5 || fail "the program outlived its session"
-step "the session ended, and the program with it"
+    main=$(await_window "$main_title" 5) || fail "the main window did not come back after the alert"
+    hold=$(arm 10:01:00)
+    log_out "$hold"
+    press "Log Out Anyway" mate-session || fail "could not press MATE's «Log Out Anyway»"
+    await_exit "$mate_pid" 5 || fail "the session did not end within 5 s of «Log Out Anyway»"
+    await_exit "$program_pid" 5 || fail "the program outlived its session"
+    step "«Log Out Anyway» ended the session within 5 s, and the program with it"
+}
 
-# A new session; its manager is killed while a reminder waits.
-start_session
-arm 10:02:00 >/dev/null
-kill -KILL "$mate_pid"
 said_so() { grep -q '^tadhkir: lost the session manager; running on without it$' "$work/program.log"; }
-await_success 10 said_so || fail "the program did not tell of the session manager's end"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended with its session manager"
-step "the session manager was killed; the program said so and runs on"
-
 # CPU time in clock ticks, user and system, from /proc.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
-before=$(cpu_ticks)
-sleep 3
-spent=$(($(cpu_ticks) - before))
-((spent < 20)) || fail "the program spent $spent ticks of CPU in 3 s: it reads the dead connection"
-step "idle after the loss: $spent ticks of CPU in 3 s"
 
-due=$((due + 120))
-set_clock $((due - 1))
-alert=$(await_alert "$due" $((due + 10)))
-dismiss_alert "$alert" || fail "the alert stayed after a click"
-step "the reminder fired at its time"
-[[ $(grep -c '^tadhkir:' "$work/program.log") == 1 ]] ||
-    fail "the program said more than once: $(grep '^tadhkir:' "$work/program.log")"
+# A session whose manager is killed while a reminder waits.
+manager_killed() {
+    start_session
+    arm 10:02:00 >/dev/null
+    kill -KILL "$mate_pid"
+    await_success 10 said_so || fail "the program did not tell of the session manager's end"
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended with its session manager"
+    step "the session manager was killed; the program said so and runs on"
+
+    before=$(cpu_ticks)
+    sleep 3
+    spent=$(($(cpu_ticks) - before))
+    ((spent < 20)) || fail "the program spent $spent ticks of CPU in 3 s: it reads the dead connection"
+    step "idle after the loss: $spent ticks of CPU in 3 s"
+
+    due=$((due + 120))
+    set_clock $((due - 1))
+    alert=$(await_alert "$due" $((due + 10)))
+    dismiss_alert "$alert" || fail "the alert stayed after a click"
+    step "the reminder fired at its time"
+    [[ $(grep -c '^tadhkir:' "$work/program.log") == 1 ]] ||
+        fail "the program said more than once: $(grep '^tadhkir:' "$work/program.log")"
+}
+
+case $2 in
+logout) logout_held ;;
+killed) manager_killed ;;
+*) fail "no cases named $2" ;;
+esac

@@ -2,10 +2,8 @@
 # Under a window manager with a 32-pixel panel along the top of the screen (openbox, trayer), the
 # main window stands 13 pixels below the panel, centred across the screen.
 #   panel_placement.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
+open_session "$1"
 
 await_root_property() { # await_root_property PROPERTY PATTERN SECONDS
     for _ in $(seq $(($3 * 10))); do
@@ -27,7 +25,7 @@ step "a 32-pixel panel along the top"
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [[ "$X,$Y" == "262,45" ]] || fail "the main window stands at $X,$Y, not at 262,45"
 step "the main window stands 13 pixels below the panel, centred across"

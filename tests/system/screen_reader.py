@@ -13,7 +13,7 @@ from datetime import datetime, timedelta
 import pyatspi
 from gi.repository import GLib
 
-DEADLINE = 10  # seconds for what a step waits for
+DEADLINE = 30  # seconds for what a step waits for: only a failing step waits that long
 BOUNDARIES = {
     "char": pyatspi.TEXT_BOUNDARY_CHAR,
     "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
@@ -39,19 +39,18 @@ def descendants(node):
         yield from descendants(child)
 
 
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "tadhkir":
-            return app
-    return None
+def applications(name="tadhkir"):
+    """Every entry of the program NAME on the accessibility bus: Qt's bridge may register the same
+    process more than once, an entry with no children beside the one with the windows."""
+    return [app for app in pyatspi.Registry.getDesktop(0)
+            if app is not None and app.name == name]
 
 
-def await_object(what, matches):
+def await_object(what, matches, application="tadhkir"):
     """The first object of the program for which matches() holds, waiting up to the deadline."""
     end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
-        app = application()
-        if app is not None:
+        for app in applications(application):
             for node in descendants(app):
                 try:
                     if matches(node):

@@ -5,14 +5,10 @@
 # Arabic «موافق», the word queries, a reminder armed, its alert read and dismissed, the about
 # window and its link.
 #   screen_reader.sh PROGRAM MAKER_ADDRESS
-set -euo pipefail
-program=$(realpath "$1")
-address=$2
-reader() { timeout 30 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; }
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
-start_accessibility_bus
+address=$2
+reader() { timeout 60 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; }
+open_session "$1" bus accessibility
 
 # The browser is a recorder, as in the session test.
 mkdir -p "$work/bin"
@@ -28,7 +24,7 @@ LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=
     with_fake_clock "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
 reader main-window || fail "the main window as a screen reader reads it"
 step "names, roles and labels of the main window"
 reader word-queries || fail "the time box's text queries"

@@ -3,11 +3,8 @@
 # interaction brings the program's question; keeping the reminder cancels the logout and the
 # reminder fires at its time, exiting lets the session end and the program with it.
 #   session_logout.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
+open_session "$1" bus
 
 due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
 start_fake_clock $((due - 60))
@@ -26,7 +23,7 @@ chmod +x "$HOME/.xsmstartup"
 xsm >"$work/xsm.log" 2>&1 &
 xsm_pid=$!
 manager=$(await_window '^xsm: ' 10) || fail "xsm did not start"
-main=$(await_window "$main_title" 20) || fail "xsm did not start the program"
+main=$(await_window "$main_title" "$start_seconds") || fail "xsm did not start the program"
 program_pid=$(xdotool getwindowpid "$main")
 
 question_title='^إنتبه$'

@@ -2,18 +2,15 @@
 # Started a second time in the same desktop session, the program ends at once with status 0 and
 # brings the first forward: its hidden main window shows again and its reminder still fires.
 #   single_instance.sh PROGRAM APPLICATION_ID
-set -euo pipefail
-program=$(realpath "$1")
-application_id=$2
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
+application_id=$2
+open_session "$1" bus
 
 due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
 start_fake_clock $((due - 60))
 LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/first.log" 2>&1 &
 first_pid=$!
-main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
 bus_name_held "$application_id" || fail "the program does not hold $application_id on the session bus"
 step "the first start holds $application_id"
 

@@ -5,11 +5,8 @@
 # main window coming back, the icon stays, and the reminder fires again ten minutes after the
 # choice, once, with its message. Stopping from the tray's menu still sends the alert away.
 #   snooze.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
+open_session "$1" bus
 start_trayer
 
 alerts() { xdotool search --onlyvisible --name "$alert_title" 2>/dev/null | wc -l; }

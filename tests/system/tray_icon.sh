@@ -3,11 +3,8 @@
 # it brings the main window back while the reminder waits, its menu cancels the reminder, and it
 # stays while the reminder's alert is open and goes with it.
 #   tray_icon.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
+open_session "$1" bus
 
 start_trayer
 

@@ -2,11 +2,8 @@
 # A tray that comes after the reminder was set takes its icon, and so does a tray started again
 # after it went away; the reminder then fires at its time.
 #   tray_late.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
+open_session "$1" bus
 
 start_tray() {
     trayer --edge top --align right --widthtype request --height 24 >>"$work/trayer.log" 2>&1 &

@@ -4,11 +4,8 @@
 # the time and the message; activating it brings the main window back, the reminder waiting; it
 # goes when the reminder fires.
 #   tray_status_notifier.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
+open_session "$1" bus
 
 start_program_before_due
 

@@ -3,12 +3,8 @@
 # says so: closing the main window (Alt+F4) hides it; exit asks, and keeping the reminder keeps
 # it; a time gone by today offers tomorrow, which fires the next day; exit with «خروج» ends.
 #   waiting_reminder.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-start_x_server
-start_session_bus
-start_openbox
+open_session "$1" bus openbox
 
 start_program_before_due
 

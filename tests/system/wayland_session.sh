@@ -3,9 +3,8 @@
 # weston, it opens its main window (seen in the Wayland requests it sends), and a second start in
 # the same session brings it forward and ends with status 0.
 #   wayland_session.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
+program=$(realpath "$1")
 unset DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 start_session_bus
 
@@ -20,9 +19,9 @@ for _ in $(seq 100); do
 done
 [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] || fail "weston did not start: $(cat "$work/weston.log")"
 
-await_log() { # await_log FILE PATTERN SECONDS
+await_log() { # await_log FILE PATTERN SECONDS, PATTERN an extended regular expression
     for _ in $(seq $(($3 * 10))); do
-        grep -qF -- "$2" "$1" && return 0
+        grep -qE -- "$2" "$1" && return 0
         sleep 0.1
     done
     return 1
@@ -31,9 +30,10 @@ await_log() { # await_log FILE PATTERN SECONDS
 # The client's side of the Wayland conversation goes to stderr.
 WAYLAND_DEBUG=client "$program" >/dev/null 2>"$work/first.log" &
 first_pid=$!
-await_log "$work/first.log" "set_title(\" تذكيرك بمواعيدك \")" 20 ||
+await_log "$work/first.log" 'set_title\(" تذكيرك بمواعيدك "\)' 20 ||
     fail "no main window on Wayland: $(grep -v '^\[' "$work/first.log")"
-await_log "$work/first.log" ".attach(wl_buffer@" 5 || fail "the main window was never drawn"
+# libwayland writes an object as wl_buffer@17 up to 1.22, as wl_buffer#17 from 1.23.
+await_log "$work/first.log" '\.attach\(wl_buffer[@#][0-9]+' 5 || fail "the main window was never drawn"
 step "main window opened on the Wayland display"
 
 "$program" >/dev/null 2>"$work/second.log" &

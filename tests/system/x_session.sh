@@ -1,9 +1,30 @@
 # Sourced by the tests that use the real program in a real X server: a private Xvfb and the
-# moves of a user, through xdotool. Sets $work, a folder that goes away with the test.
+# moves of a user, through xdotool. Sets the shell's options of every test, and $work, a folder
+# that goes away with the test.
+set -euo pipefail
 
 work=$(mktemp -d)
 tests_dir=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
+
+# Ends what the test started: asked first, then killed, for a window manager whose display went
+# away may never end on a polite request, and the test would wait for it.
+end_jobs() {
+    local pids
+    pids=$(jobs -p)
+    [[ -n "$pids" ]] || return 0
+    kill $pids 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 $pids 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL $pids 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap 'end_jobs; rm -rf "$work"' EXIT
+
+# Seconds a program started by another one (a session manager, a launcher, the bus) may take to
+# show itself on a loaded machine: only a failing test waits that long.
+start_seconds=120
 
 # A runtime folder of its own, as a desktop session has one: the accessibility bus puts its socket
 # there, and Qt its files, apart from those of the tests beside it.
@@ -35,16 +56,43 @@ step() { echo "PASS: $*"; }
 start_x_server() {
     exec 3>"$work/display"
     Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    local pid=$!
-    for _ in $(seq 100); do
-        [[ -s "$work/display" ]] && break
-        kill -0 "$pid" 2>/dev/null || fail "Xvfb did not start"
-        sleep 0.1
-    done
-    [[ -s "$work/display" ]] || fail "Xvfb named no display in 10 s"
+    x_server_pid=$!
+    await_success 10 test -s "$work/display" || fail "Xvfb named no display in 10 s"
     export DISPLAY=":$(head -n1 "$work/display")"
     # Nor the session bus of whoever runs the tests: programs of other tests could meet there.
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+}
+
+# Takes the X server away, as a test of the program's end does: from then on its going is no
+# failure of the test, nor that of the window manager with it.
+stop_x_server() {
+    kill "$x_server_pid"
+    x_server_pid='' window_manager_pid=''
+}
+
+# Fails at once when the X server or the window manager has gone: nothing that the test awaits
+# can come then, and nothing that it sees gone is gone by the program's doing.
+check_session() {
+    [[ -z "${x_server_pid:-}" ]] || kill -0 "$x_server_pid" 2>/dev/null ||
+        fail "the X server (Xvfb) has gone"
+    [[ -z "${window_manager_pid:-}" ]] || kill -0 "$window_manager_pid" 2>/dev/null ||
+        fail "the window manager ($window_manager) has gone"
+}
+
+# The opening of a test in an X session of its own: the program under test, an X server and, as
+# asked, in this order: a session bus, the accessibility bus on it, openbox.
+open_session() { # open_session PROGRAM [bus] [accessibility] [openbox]
+    program=$(realpath "$1")
+    start_x_server
+    local part
+    for part in "${@:2}"; do
+        case $part in
+        bus) start_session_bus ;;
+        accessibility) start_accessibility_bus ;;
+        openbox) start_openbox ;;
+        *) fail "open_session: no part $part" ;;
+        esac
+    done
 }
 
 # A session bus of its own, as a desktop session has one; by default one that starts no service
@@ -84,35 +132,37 @@ bus_name_held() { # bus_name_held NAME
         org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
+# Waits up to SECONDS for COMMAND to succeed, trying ten times a second (on a loaded machine
+# the tries take longer, and so does the wait). Fails the test at once when the X server or the
+# window manager goes meanwhile.
+await_success() { # await_success SECONDS COMMAND…
+    local tries=$(($1 * 10))
+    shift
+    while check_session; ! "$@"; do
+        ((--tries > 0)) || return 1
+        sleep 0.1
+    done
+    check_session
+}
+
+# Succeeds when COMMAND prints something, and prints it.
+prints() { # prints COMMAND…
+    local output
+    output=$("$@" 2>/dev/null) || true
+    [[ -n "$output" ]] && echo "$output"
+}
+# Succeeds when COMMAND prints nothing.
+prints_nothing() { # prints_nothing COMMAND…
+    ! prints "$@" >/dev/null
+}
+
+first_visible() { xdotool search --onlyvisible --name "$1" | head -n1; } # first_visible TITLE
+ended() { ! kill -0 "$1" 2>/dev/null; }                                  # ended PID
+
 # Waits up to SECONDS for a visible window whose title matches, and prints its id.
-await_window() { # await_window TITLE SECONDS
-    local id
-    for _ in $(seq $(($2 * 10))); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
-        if [[ -n "$id" ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-await_gone() { # await_gone TITLE SECONDS
-    for _ in $(seq $(($2 * 10))); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-await_exit() { # await_exit PID SECONDS
-    for _ in $(seq $(($2 * 10))); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
+await_window() { await_success "$2" prints first_visible "$1"; } # await_window TITLE SECONDS
+await_gone() { await_success "$2" prints_nothing first_visible "$1"; } # await_gone TITLE SECONDS
+await_exit() { await_success "$2" ended "$1"; }                         # await_exit PID SECONDS
 
 # The program's wall clock, which the test moves as the program runs: libfaketime takes its offset
 # from a file that set_clock rewrites, so that a test never waits in real time for a due second.
@@ -156,6 +206,7 @@ visible_titles() {
 await_alert() { # await_alert DUE DEADLINE
     local id
     while (($(fake_micros) < $2 * 1000000)); do
+        check_session
         id=$(xdotool search --onlyvisible --name "$alert_title" 2>/dev/null | head -n1) || true
         if [[ -n "$id" ]]; then
             (($(fake_micros) >= $1 * 1000000)) || fail "the alert came before its time"
@@ -198,7 +249,7 @@ start_program_before_due() {
     start_fake_clock $((due - 60))
     LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
-    main=$(await_window "$main_title" 20) || fail "the main window did not appear"
+    main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
 }
 
 # Starts the program again, as a launcher does: it brings the running one forward and ends.
@@ -232,6 +283,7 @@ alert_title='حـان الآن موعــد'
 # Clicks the alert away, once it takes clicks: it ignores them in its first moment.
 dismiss_alert() { # dismiss_alert WINDOW
     for _ in $(seq 30); do
+        check_session
         click "$1" 200 120
         for _ in 1 2 3; do
             xdotool search --onlyvisible --name "$alert_title" >/dev/null 2>&1 || return 0
@@ -247,25 +299,13 @@ start_window_manager() { # start_window_manager COMMAND…
     mkdir -p "$work/window-manager/.config"
     HOME="$work/window-manager" XDG_CONFIG_HOME="$work/window-manager/.config" "$@" \
         >"$work/window-manager.log" 2>&1 &
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    fail "$1 did not start: $(cat "$work/window-manager.log")"
+    window_manager_pid=$! window_manager=$1
+    await_success 20 manages_the_screen || fail "$1 did not start: $(cat "$work/window-manager.log")"
 }
+manages_the_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_openbox() { start_window_manager openbox --sm-disable; }
 
-# Waits up to SECONDS for COMMAND to succeed.
-await_success() { # await_success SECONDS COMMAND…
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # The program's visible windows other than its main window and alert: the icon, a menu.
 other_windows() {
@@ -278,33 +318,11 @@ other_windows() {
     done
 }
 
-await_icon() { # await_icon SECONDS; prints the icon's window, the only other one
-    local id
-    for _ in $(seq $(($1 * 10))); do
-        id=$(other_windows)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-await_no_icon() { # await_no_icon SECONDS
-    for _ in $(seq $(($1 * 10))); do
-        [[ -z "$(other_windows)" ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-await_menu() { # await_menu ICON SECONDS; prints the menu's window
-    local id
-    for _ in $(seq $(($2 * 10))); do
-        id=$(other_windows | grep -vx "$1" | head -n1)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+# The icon's window is the only other one; a menu is another beside the icon's.
+await_icon() { await_success "$1" prints other_windows; } # await_icon SECONDS; prints it
+await_no_icon() { await_success "$1" prints_nothing other_windows; } # await_no_icon SECONDS
+other_than() { other_windows | grep -vx "$1" | head -n1; } # other_than ICON
+await_menu() { await_success "$2" prints other_than "$1"; } # await_menu ICON SECONDS; prints it
 
 # An XEmbed tray, trayer, at the top right of the screen; it takes icons once this returns.
 start_trayer() {

@@ -1,6 +1,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include "platform/session/session_logout.h"
 #include "window_test.h"
 
 // A waiting reminder goes only when the user says so: a close request hides the main window, an
@@ -75,6 +76,29 @@ const QString kSnooze = QStringLiteral("ذكّرني بعد عشر دقائق");
     return false;
 }
 
+// The session manager's side of one logout: what the program asked of it.
+class FakeLogout : public SessionLogout {
+public:
+    // Whether the session manager lets the program talk to the user.
+    bool turnGiven = true;
+    bool turnAsked = false;
+    bool turnLasts = true;
+    // "called off", "went on", or empty while the program has said neither.
+    QString outcome;
+
+    bool TakeTurn() override {
+        turnAsked = true;
+        return turnGiven;
+    }
+    bool TurnLasts() override { return turnLasts; }
+    void CallOff() override { outcome = QStringLiteral("called off"); }
+    void GoOn() override { outcome = QStringLiteral("went on"); }
+};
+
+// What the session manager did earlier in the logout: asked once, or asked once and then said that
+// the session runs again.
+enum class Earlier { Nothing, Request, RequestThenRunning };
+
 // The time of "DAY HH:mm:ss", as the clock writes it.
 QString TimeOf(const QString& dayAndTime) {
     return dayAndTime.section(u' ', 1);
@@ -94,6 +118,9 @@ private slots:
     void closeRequest_data();
     void closeRequest();
     void logoutHeldWhileWaiting();
+    void logoutWhileWaiting_data();
+    void logoutWhileWaiting();
+    void logoutWithNothingWaitingAsksNothing();
     void endingSignal_data();
     void endingSignal();
     void snoozeSetsTheReminderAgain_data();
@@ -260,6 +287,102 @@ void WaitingReminderTest::logoutHeldWhileWaiting() {
     QVERIFY(services.logoutHeldFor->contains(QStringLiteral("09:00:07")));
     QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:07")), kFires);
     QVERIFY(!services.logoutHeldFor);
+}
+
+void WaitingReminderTest::logoutWhileWaiting_data() {
+    QTest::addColumn<bool>("desktopAsks");
+    QTest::addColumn<Earlier>("earlier");
+    QTest::addColumn<bool>("turnGiven");
+    QTest::addColumn<bool>("turnEndsWhileAsked");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("turnAsked");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<bool>("programEnds");
+    QTest::addColumn<bool>("held");
+
+    QTest::newRow("the desktop asks about the hold: the program asks nothing")
+        << true << Earlier::Nothing << true << false << Answer::Proceed << false << false << ""
+        << false << true;
+    QTest::newRow("second request of one logout releases the hold")
+        << true << Earlier::Request << true << false << Answer::Proceed << false << false << ""
+        << false << false;
+    QTest::newRow("after the session runs again a request is a first one again")
+        << true << Earlier::RequestThenRunning << true << false << Answer::Proceed << false << false
+        << "" << false << true;
+    QTest::newRow("no turn to talk: the session goes on without the program's word")
+        << false << Earlier::Nothing << false << false << Answer::Proceed << true << false << ""
+        << false << true;
+    QTest::newRow("the reminder kept: the logout called off")
+        << false << Earlier::Nothing << true << false << Answer::Decline << true << true
+        << "called off" << false << true;
+    QTest::newRow("exit: the reminder goes with the program")
+        << false << Earlier::Nothing << true << false << Answer::Proceed << true << true
+        << "went on" << true << false;
+    QTest::newRow("the logout ends while asked: the question goes unanswered")
+        << false << Earlier::Nothing << true << true << Answer::Proceed << true << true << ""
+        << false << true;
+}
+
+// A logout while a reminder waits. Unless the user lets it go, or the logout goes on despite the
+// hold, it keeps waiting under its hold.
+void WaitingReminderTest::logoutWhileWaiting() {
+    QFETCH(bool, desktopAsks);
+    QFETCH(Earlier, earlier);
+    QFETCH(bool, turnGiven);
+    QFETCH(bool, turnEndsWhileAsked);
+    QFETCH(Answer, answer);
+    QFETCH(bool, turnAsked);
+    QFETCH(bool, asked);
+    QFETCH(QString, outcome);
+    QFETCH(bool, programEnds);
+    QFETCH(bool, held);
+
+    ProgramUnderTest program;
+    FakeServices& services = program.services;
+    Form1& main = program.host.Instance<Form1>();
+    QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
+    services.desktopAsksAtLogout = desktopAsks;
+    services.answer = answer;
+    if (earlier != Earlier::Nothing) {
+        FakeLogout first;
+        main.Session_Logout(first);
+        QVERIFY(services.logoutHeldFor);
+    }
+    if (earlier == Earlier::RequestThenRunning) {
+        emit services.logoutNews.sessionRunsAgain();
+    }
+    FakeLogout logout;
+    logout.turnGiven = turnGiven;
+    if (turnEndsWhileAsked) {
+        services.whileAsked = [&logout] {
+            logout.turnLasts = false;
+        };
+    }
+    main.Session_Logout(logout);
+
+    QCOMPARE(logout.turnAsked, turnAsked);
+    QCOMPARE(services.questions.size(), asked ? 1u : 0u);
+    if (asked) {
+        QCOMPARE(services.questions.front().text, ExitQuestion(QStringLiteral("09:00:05")));
+        QCOMPARE(services.questions.front().decline, kKeepReminder);
+        QCOMPARE(services.questions.front().proceed, kExitAnyway);
+    }
+    QCOMPARE(logout.outcome, outcome);
+    QCOMPARE(services.ended, programEnds ? std::optional(ExitStatus::Normal) : std::nullopt);
+    QCOMPARE(services.logoutHeldFor.has_value(), held);
+    if (held) {
+        QCOMPARE(FiresAt(program, QStringLiteral("0 09:00:05")), kFires);
+    }
+}
+
+void WaitingReminderTest::logoutWithNothingWaitingAsksNothing() {
+    ProgramUnderTest program;
+    FakeLogout logout;
+    program.host.Instance<Form1>().Session_Logout(logout);
+    QVERIFY(!logout.turnAsked);
+    QVERIFY(program.services.questions.empty());
+    QVERIFY(logout.outcome.isEmpty());
 }
 
 void WaitingReminderTest::endingSignal_data() {

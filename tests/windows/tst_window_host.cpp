@@ -253,6 +253,9 @@ void WindowHostTest::closeRequestUnloads() {
 // A handler may unload its own window and go on, even into a modal box's nested event loop: the
 // window is not deleted under it, only once the handler has returned. Meanwhile the window is
 // gone for the program: its timers are still and its controls' signals run no handler.
+// The handler runs where the program runs its handlers, inside the running event loop: Qt 6.8
+// carries out a deletion posted while no event loop runs in the next loop that does, the
+// handler's nested one included.
 void WindowHostTest::handlerMayUnloadItsOwnWindowAndGoOn() {
     FakeServices services;
     WindowHost host(services);
@@ -261,10 +264,16 @@ void WindowHostTest::handlerMayUnloadItsOwnWindowAndGoOn() {
     SampleForm& form = host.Instance<SampleForm>();
     QPointer<FormWindow> window = form.Window();
 
-    // From the event loop, as the user's key comes.
-    QCoreApplication::postEvent(form.Text1(),
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-    QTRY_VERIFY(form.afterUnload.has_value());
+    constexpr int kHandlerReturned = 42;
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        // From the event loop, as the user's key comes.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.Text1(), &key);
+        QCoreApplication::exit(kHandlerReturned);
+    });
+    QCOMPARE(QCoreApplication::exec(), kHandlerReturned);
+    QVERIFY(form.afterUnload.has_value());
     QVERIFY(form.afterUnload->windowOutlivedNestedLoop);
     QCOMPARE(form.afterUnload->timeoutsInNestedLoop, 0);
     QCOMPARE(form.afterUnload->ticksForALateSignal, 0);

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -5,6 +6,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -26,6 +28,8 @@ private slots:
     void modalToTheAskingWindowAlone();
     void questionsDeclineByDefault_data();
     void questionsDeclineByDefault();
+    void takenBackOnceNoLongerAsked_data();
+    void takenBackOnceNoLongerAsked();
 };
 
 void MessageBoxTest::initTestCase() {
@@ -178,6 +182,59 @@ void MessageBoxTest::questionsDeclineByDefault() {
     buttons.sort();
     QCOMPARE(buttons, QStringList({QStringLiteral("إبقاء التذكير"), QStringLiteral("خروج")}));
     QCOMPARE(defaultButton, QStringLiteral("إبقاء التذكير"));
+}
+
+void MessageBoxTest::takenBackOnceNoLongerAsked_data() {
+    QTest::addColumn<bool>("endsTheQuestion");
+    QTest::addColumn<std::optional<Answer>>("expected");
+
+    QTest::newRow("a message that ends the question takes it back")
+        << true << std::optional<Answer>();
+    QTest::newRow("a message that leaves it leaves it to the user")
+        << false << std::optional(Answer::Proceed);
+}
+
+// A message from outside arrives on a socket, as the session manager's do: here a pipe's.
+void MessageBoxTest::takenBackOnceNoLongerAsked() {
+    QFETCH(bool, endsTheQuestion);
+    QFETCH(std::optional<Answer>, expected);
+
+    int pipeEnds[2];
+    QCOMPARE(pipe(pipeEnds), 0);
+    const auto closePipe = qScopeGuard([&] {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+    });
+    bool asked = true;
+    bool openAfterTheMessage = false;
+    QSocketNotifier reader(pipeEnds[0], QSocketNotifier::Read);
+    connect(&reader, &QSocketNotifier::activated, this, [&] {
+        char byte = 0;
+        QCOMPARE(read(pipeEnds[0], &byte, 1), 1);
+        asked = !endsTheQuestion;
+        // After the look that the message brings.
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            openAfterTheMessage = box != nullptr;
+            if (box == nullptr) {
+                return;
+            }
+            for (QAbstractButton* button : qobject_cast<QMessageBox*>(box)->buttons()) {
+                if (button->text() == QStringLiteral("خروج")) {
+                    button->click();
+                }
+            }
+        });
+    });
+    QTimer::singleShot(0, this, [&] { QCOMPARE(write(pipeEnds[1], "m", 1), 1); });
+
+    DesktopServices services(QLocale::c());
+    const std::optional<Answer> answer = services.AskWhile(
+        [&asked] { return asked; }, QStringLiteral("هل تريد الخروج؟"), kNoticeTitle, kQuestionFlags,
+        QStringLiteral("إبقاء التذكير"), QStringLiteral("خروج"));
+    QCOMPARE(answer, expected);
+    QCOMPARE(openAfterTheMessage, !endsTheQuestion);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -1,6 +1,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -75,7 +77,7 @@ private:
     Record& record_;
 };
 
-enum class Desktop { Portal, Gnome, Neither };
+enum class Desktop { Portal, Gnome, Both, Neither };
 
 // The desktop's side of the bus, on its own connection.
 class FakeDesktop {
@@ -85,12 +87,13 @@ public:
           portal_(record),
           request_(record),
           gnome_(record) {
-        if (desktop == Desktop::Portal) {
+        if (desktop == Desktop::Portal || desktop == Desktop::Both) {
             bus_.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal_,
                                 QDBusConnection::ExportAllSlots);
             bus_.registerObject(kHandlePath, &request_, QDBusConnection::ExportAllSlots);
             bus_.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
-        } else if (desktop == Desktop::Gnome) {
+        }
+        if (desktop == Desktop::Gnome || desktop == Desktop::Both) {
             bus_.registerObject(QStringLiteral("/org/gnome/SessionManager"), &gnome_,
                                 QDBusConnection::ExportAllSlots);
             bus_.registerService(QStringLiteral("org.gnome.SessionManager"));
@@ -100,6 +103,13 @@ public:
         bus_.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
         bus_.unregisterService(QStringLiteral("org.gnome.SessionManager"));
         QDBusConnection::disconnectFromBus(name_);
+    }
+
+    // GNOME's session manager says that the session runs again, as after a logout called off.
+    void SayRunning() {
+        bus_.send(QDBusMessage::createSignal(QStringLiteral("/org/gnome/SessionManager"),
+                                             QStringLiteral("org.gnome.SessionManager"),
+                                             QStringLiteral("SessionRunning")));
     }
 
     Record record;
@@ -134,6 +144,7 @@ private slots:
     void holdsAndReleases_data();
     void holdsAndReleases();
     void releasedBeforeTheAnswerLetsGoAsItArrives();
+    void theSessionRunningAgainIsPassedOn();
     void aNewReasonReplacesTheHold_data();
     void aNewReasonReplacesTheHold();
     void noDesktopToAskIsNoFailure();
@@ -147,36 +158,60 @@ void LogoutInhibitorTest::initTestCase() {
 void LogoutInhibitorTest::holdsAndReleases_data() {
     QTest::addColumn<Desktop>("desktop");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("listed");
 
-    QTest::newRow("the portal, the flag for logging out, no parent window")
-        << Desktop::Portal << QStringList{"Inhibit 1 تذكيرك ينتظر []", "Close"};
-    QTest::newRow("GNOME's session manager where no portal answers")
-        << Desktop::Gnome
-        << QStringList{"Inhibit org.example.tadhkir 0 تذكيرك ينتظر 1", "Uninhibit 7"};
+    const QStringList gnome{"Inhibit org.example.tadhkir 0 تذكيرك ينتظر 1", "Uninhibit 7"};
+    QTest::newRow("GNOME's session manager, which lists the hold at logout")
+        << Desktop::Gnome << gnome << true;
+    QTest::newRow("GNOME's session manager rather than the portal")
+        << Desktop::Both << gnome << true;
+    QTest::newRow(
+        "the portal where no GNOME session manager answers: the flag for logging out, "
+        "no parent window, nothing known of a list")
+        << Desktop::Portal << QStringList{"Inhibit 1 تذكيرك ينتظر []", "Close"} << false;
 }
 
 void LogoutInhibitorTest::holdsAndReleases() {
     QFETCH(Desktop, desktop);
     QFETCH(QStringList, expected);
+    QFETCH(bool, listed);
 
     FakeDesktop fake(desktop);
     LogoutInhibitor inhibitor(kApplicationId);
+    QVERIFY(!inhibitor.IsListedAtLogout());
     inhibitor.Hold(QStringLiteral("تذكيرك ينتظر"));
     QVERIFY(AwaitHeld(inhibitor));
     QCOMPARE(fake.record.calls, expected.mid(0, 1));
+    QCOMPARE(inhibitor.IsListedAtLogout(), listed);
     inhibitor.Release();
     QVERIFY(!inhibitor.IsHeld());
+    QVERIFY(!inhibitor.IsListedAtLogout());
     QVERIFY(AwaitCalls(fake.record, 2));
     QCOMPARE(fake.record.calls, expected);
 }
 
+// The first asked: GNOME's session manager.
 void LogoutInhibitorTest::releasedBeforeTheAnswerLetsGoAsItArrives() {
-    FakeDesktop fake(Desktop::Portal);
+    FakeDesktop fake(Desktop::Both);
     LogoutInhibitor inhibitor(kApplicationId);
     inhibitor.Hold(QStringLiteral("تذكيرك ينتظر"));
     inhibitor.Release();
     QVERIFY(AwaitCalls(fake.record, 2));
-    QCOMPARE(fake.record.calls, QStringList({"Inhibit 1 تذكيرك ينتظر []", "Close"}));
+    QCOMPARE(fake.record.calls,
+             QStringList({"Inhibit org.example.tadhkir 0 تذكيرك ينتظر 1", "Uninhibit 7"}));
+}
+
+void LogoutInhibitorTest::theSessionRunningAgainIsPassedOn() {
+    FakeDesktop fake(Desktop::Gnome);
+    LogoutInhibitor inhibitor(kApplicationId);
+    const QSignalSpy runsAgain(&inhibitor, &LogoutNews::sessionRunsAgain);
+    inhibitor.Hold(QStringLiteral("تذكيرك ينتظر"));
+    QVERIFY(AwaitHeld(inhibitor));
+    // A round trip on the inhibitor's connection: the bus has its wish to listen before the word.
+    QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        QStringLiteral("org.gnome.SessionManager")));
+    fake.SayRunning();
+    QTRY_COMPARE(runsAgain.count(), 1);
 }
 
 void LogoutInhibitorTest::aNewReasonReplacesTheHold_data() {

@@ -45,9 +45,10 @@ protected:
     // A close request from the desktop unloads the window.
     virtual void Form_CloseRequest();
 
-    // Runs `handler` whenever `sender` emits `signal`, as long as this window is loaded.
-    template <class Sender, class Signal, class Derived>
-    void On(Sender* sender, Signal signal, void (Derived::*handler)());
+    // Runs `handler` whenever `sender` emits `signal`, as long as this window is loaded; a handler
+    // that takes arguments gets the signal's.
+    template <class Sender, class Signal, class Derived, class... Arguments>
+    void On(Sender* sender, Signal signal, void (Derived::*handler)(Arguments...));
 
 private:
     void Load();
@@ -57,14 +58,15 @@ private:
     std::unique_ptr<FormWindow> window_;
 };
 
-template <class Sender, class Signal, class Derived>
-void Form::On(Sender* sender, Signal signal, void (Derived::*handler)()) {
+template <class Sender, class Signal, class Derived, class... Arguments>
+void Form::On(Sender* sender, Signal signal, void (Derived::*handler)(Arguments...)) {
     auto* self = static_cast<Derived*>(this);
     FormWindow* window = window_.get();
-    QObject::connect(sender, signal, window, [this, self, window, handler] {
-        // An unloaded window lingers until its handler returns; it runs nothing more.
+    QObject::connect(sender, signal, window, [this, self, window, handler](Arguments... arguments) {
+        // An unloaded window lingers until its handler returns; it runs nothing
+        // more.
         if (window_.get() == window) {
-            guard_.Run([self, handler] { (self->*handler)(); });
+            guard_.Run([&] { (self->*handler)(arguments...); });
         }
     });
 }

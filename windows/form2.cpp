@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include "platform/x11/front_keeper.h"
+#include "platform/x11/window_activation.h"
+#include "platform/x11/window_attention.h"
 #include "reminder/blink_cycle.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/click_filter.h"
@@ -76,7 +78,7 @@ void Form2::Form_Load() {
         Label3->setAccessibleDescription(kDueTimeLabelDescription);
     }
     window->setAccessibleDescription(description);
-    host_.Services().Notification().Show(window->windowTitle(), description);
+    ShowNotification();
     // Once it is on screen.
     QTimer::singleShot(0, window, [window] { AnnounceAlert(*window); });
 }
@@ -123,8 +125,8 @@ void Form2::Form_BroughtForward() {
 }
 
 // The user chose the notification: the alert comes to the front with the focus.
-void Form2::Notification_ShowAlert() {
-    Show();
+void Form2::Notification_ShowAlert(const QString& activationToken) {
+    BringForward(activationToken);
 }
 
 // «إيقاف» in the notification: a choice made there, so it counts from the first moment on.
@@ -138,7 +140,7 @@ void Form2::Notification_Snooze() {
 
 // The tray offers the notification's choices to a user whose desktop shows no notification.
 void Form2::Tray_ShowAlert() {
-    Show();
+    BringForward({});
 }
 
 void Form2::Tray_Stop() {
@@ -147,6 +149,27 @@ void Form2::Tray_Stop() {
 
 void Form2::Tray_Snooze() {
     PutOff();
+}
+
+// A window manager or compositor that keeps the alert behind the program in front (a fullscreen
+// one, a focus-stealing prevention at its highest) would leave nothing in sight once the
+// notification has gone with the choice: it comes back instead.
+void Form2::BringForward(const QString& activationToken) {
+    Show();
+    if (!activationToken.isEmpty()) {
+        ActivateForLauncher(*Window(), LaunchToken::Handed(activationToken));
+    }
+    FormWindow* window = Window();
+    QTimer::singleShot(kFrontAwaited, window, [this, window] {
+        if (IsLoaded() && !HasFocus(*window)) {
+            ShowNotification();
+        }
+    });
+}
+
+void Form2::ShowNotification() {
+    const FormWindow* window = Window();
+    host_.Services().Notification().Show(window->windowTitle(), window->accessibleDescription());
 }
 
 void Form2::SendAway() {

@@ -21,6 +21,8 @@ public:
     // from under another window, do nothing: they were meant for another window, and the alert
     // must not go away unseen.
     static constexpr std::chrono::milliseconds kInputIgnoredFor{1000};
+    // How long a request to come to the front may take before the alert counts as left behind.
+    static constexpr std::chrono::milliseconds kFrontAwaited{2000};
 
     explicit Form2(WindowHost& host);
 
@@ -38,12 +40,16 @@ private:
     void Text1_Click();
     void Form_KeyDown();
     void Form_BroughtForward();
-    void Notification_ShowAlert();
+    void Notification_ShowAlert(const QString& activationToken);
     void Notification_Stop();
     void Notification_Snooze();
     void Tray_ShowAlert();
     void Tray_Stop();
     void Tray_Snooze();
+    // To the front, with the token handed over with the user's choice, if any; the notification
+    // comes back if the alert is still without the focus kFrontAwaited later.
+    void BringForward(const QString& activationToken);
+    void ShowNotification();
     void SendAway();
     // The alert goes, the main window staying aside, and the reminder waits again.
     void PutOff();

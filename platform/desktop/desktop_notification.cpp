@@ -4,6 +4,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QStringList>
+#include <utility>
 
 #include "platform/session/application_id.h"
 
@@ -26,6 +27,8 @@ QDBusMessage Call(const QString& method) {
 }  // namespace
 
 DesktopNotification::DesktopNotification(QDBusConnection bus) : bus_(std::move(bus)) {
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("ActivationToken"), this,
+                 SLOT(OnActivationToken(uint, QString)));
     bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                  SLOT(OnActionInvoked(uint, QString)));
     bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
@@ -101,12 +104,19 @@ void DesktopNotification::Close(uint id) {
     bus_.send(close);
 }
 
+void DesktopNotification::OnActivationToken(uint id, const QString& token) {
+    if (id_ == id) {
+        activationToken_ = token;
+    }
+}
+
 void DesktopNotification::OnActionInvoked(uint id, const QString& actionKey) {
     if (id_ != id) {
         return;
     }
+    const QString activationToken = std::exchange(activationToken_, QString());
     if (actionKey == kDefaultAction) {
-        emit showAlertRequested();
+        emit showAlertRequested(activationToken);
     } else if (actionKey == kStopAction) {
         emit stopRequested();
     } else if (actionKey == kSnoozeAction) {

@@ -21,6 +21,7 @@ public:
 
 private slots:
     // Qt D-Bus connects signals of the bus to slots by name only.
+    void OnActivationToken(uint id, const QString& token);
     void OnActionInvoked(uint id, const QString& actionKey);
     void OnNotificationClosed(uint id, uint reason);
 
@@ -31,6 +32,9 @@ private:
     QDBusConnection bus_;
     // The server's id for the notification on show; none before the server answers.
     std::optional<uint> id_;
+    // The token a server sends just before the action the user chose (Desktop Notifications 1.2),
+    // for the window that the action brings forward.
+    QString activationToken_;
     // Counts the notifications asked for, so that an answer that comes after a withdrawal, or for
     // an earlier one, is told apart from the current one.
     unsigned generation_ = 0;

@@ -24,8 +24,9 @@ public:
     virtual void Withdraw() = 0;
 
 signals:
-    // The user chose the notification itself: the alert to the front.
-    void showAlertRequested();
+    // The user chose the notification itself: the alert to the front, with the activation token
+    // that the server handed over with the choice (empty if it handed none).
+    void showAlertRequested(const QString& activationToken);
     // The user chose «إيقاف»: the alert goes as a click sends it away.
     void stopRequested();
     // The user chose to be reminded again later: the alert goes, and the reminder waits anew.

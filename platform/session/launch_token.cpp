@@ -12,6 +12,10 @@ LaunchToken LaunchToken::FromEnvironment() {
             qEnvironmentVariable("XDG_ACTIVATION_TOKEN")};
 }
 
+LaunchToken LaunchToken::Handed(const QString& token) {
+    return {token, token};
+}
+
 LaunchToken LaunchToken::FromPlatformData(const QVariantMap& platformData) {
     return {platformData.value(kStartupIdKey).toString(),
             platformData.value(kActivationTokenKey).toString()};

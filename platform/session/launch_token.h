@@ -13,6 +13,10 @@ struct LaunchToken {
     // out of the environment then.
     static LaunchToken FromEnvironment();
 
+    // A token that a desktop's part hands over with the user's choice in it (a notification
+    // server's): the same text serves as a startup id on X11 and as an activation token on Wayland.
+    static LaunchToken Handed(const QString& token);
+
     // As org.freedesktop.Application carries them in its platform data.
     static LaunchToken FromPlatformData(const QVariantMap& platformData);
     QVariantMap PlatformData() const;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/wayland/wayland_attention.h"
 #include "platform/x11/window_attention.h"
 #include "platform/x11/x11_connection.h"
 
@@ -122,15 +123,17 @@ xcb_timestamp_t ServerTime() {
     return XCB_CURRENT_TIME;
 }
 
+// A Wayland compositor's sign of attention, too, is asked for no faster than a window manager
+// can take.
+static_assert(kWaylandAttentionRepeat >= FrontKeeper::kAttentionPause);
+
 }  // namespace
 
 FrontKeeper::FrontKeeper(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
-    if (X11Connection() != nullptr) {
-        auto* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, &FrontKeeper::Check);
-        timer->start(kCheckInterval);
-    }
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &FrontKeeper::Check);
+    timer->start(kCheckInterval);
 }
 
 // As the window comes on screen and whenever the toolkit sees the focus come or go; once control

@@ -7,11 +7,12 @@
 class QWidget;
 
 // Keeps a window that the user must see in front of them for as long as it lives. While it is
-// shown without the keyboard focus, it asks for the user's attention. On X11 it also looks at the
-// screen every kCheckInterval: when other windows cover the window wholly (a fullscreen program
-// that took the focus back), it asks the window manager to bring it forward again, as an
-// application's activation request dated by the X server's clock, at most once in
-// kRecallInterval, and no more once a window manager left it covered after
+// shown without the keyboard focus, it asks for the user's attention, looking every
+// kCheckInterval (a Wayland compositor clears its sign as soon as the window has the focus, for
+// however short a time). On X11 it also looks at the screen then: when other windows cover the
+// window wholly (a fullscreen program that took the focus back), it asks the window manager to
+// bring it forward again, as an application's activation request dated by the X server's clock, at
+// most once in kRecallInterval, and no more once a window manager left it covered after
 // kUnansweredRecallsAllowed requests. A Wayland desktop places and activates windows by its own
 // rules: there it only asks for attention.
 class FrontKeeper : public QObject {

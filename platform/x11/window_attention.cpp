@@ -2,13 +2,14 @@
 
 #include <xcb/xcb.h>
 
-#include <QApplication>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
+#include "platform/wayland/wayland_attention.h"
 #include "platform/x11/x11_connection.h"
 
 namespace {
@@ -102,8 +103,8 @@ void AskForAttention(QWidget& window, bool ask) {
     xcb_connection_t* connection = X11Connection();
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
     if (connection == nullptr) {
-        if (ask) {
-            QApplication::alert(&window, 0);
+        if (ask && window.windowHandle() != nullptr) {
+            AskForWaylandAttention(*window.windowHandle());
         }
         return;
     }

@@ -63,6 +63,7 @@ private slots:
     void notificationGoesWithTheAlert_data();
     void notificationGoesWithTheAlert();
     void notificationBringsTheAlertForward();
+    void notificationComesBackWhenTheAlertStaysBehind();
 };
 
 void AlertWindowTest::opensAsDesigned() {
@@ -323,7 +324,7 @@ void AlertWindowTest::notificationGoesWithTheAlert() {
     QCOMPARE(program.services.beeps, 2);  // the triggers' only
     // Once the alert has gone, the notification's choices do nothing.
     emit program.services.notification.stopRequested();
-    emit program.services.notification.showAlertRequested();
+    emit program.services.notification.showAlertRequested(QString());
     QVERIFY(!program.AlertLoaded());
 }
 
@@ -336,8 +337,38 @@ void AlertWindowTest::notificationBringsTheAlertForward() {
     QWidget elsewhere;
     QVERIFY(TakeFocus(elsewhere));
 
-    emit program.services.notification.showAlertRequested();
+    emit program.services.notification.showAlertRequested(QString());
     QVERIFY(QTest::qWaitForWindowActive(alert));
+    QVERIFY(program.AlertLoaded());
+}
+
+// A program in front that takes the focus back whenever it loses it, as a fullscreen program under
+// a window manager that keeps it in front does.
+class KeepsTheFocus : public QWidget {
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+            QTimer::singleShot(0, this, [this] { activateWindow(); });
+        }
+        QWidget::changeEvent(event);
+    }
+};
+
+// Chosen in the notification, an alert left behind the program in front brings its notification
+// back, so that something stays in sight; one that came forward does not.
+void AlertWindowTest::notificationComesBackWhenTheAlertStaysBehind() {
+    ProgramUnderTest program;
+    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    const FakeNotification& notification = program.services.notification;
+    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
+    KeepsTheFocus inFront;
+    QVERIFY(TakeFocus(inFront));
+
+    emit program.services.notification.showAlertRequested(QStringLiteral("token-from-server"));
+    QTRY_COMPARE_WITH_TIMEOUT(notification.shown.size(), 2u, 2 * Form2::kFrontAwaited.count());
+    QCOMPARE(notification.shown.back().title, notification.shown.front().title);
+    QCOMPARE(notification.shown.back().message, notification.shown.front().message);
+    QVERIFY(inFront.isActiveWindow());
     QVERIFY(program.AlertLoaded());
 }
 

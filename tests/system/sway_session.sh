@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The alert natively on sway (headless, as an unprivileged user: sway refuses root), as sway's own
+# tree shows it: covered by a window that took the focus, ordinary or fullscreen, it is marked
+# urgent within 2 s; the notification's show action hands the server's token on, which sway
+# answers as it answers every activation, and the notification comes back.
+#   sway_session.sh PROGRAM TOKEN_WINDOW
+set -euo pipefail
+program=$(realpath "$1")
+token_window=$(realpath "$2")
+source "$(dirname "$0")/wayland_desktop.sh"
+become_tester "$0" "$@"
+source "$(dirname "$0")/x_session.sh"
+need_compositor sway
+start_session_bus
+start_accessibility_bus
+start_notification_server
+
+export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
+printf 'output HEADLESS-1 resolution 1024x768\n' >"$work/sway.conf"
+sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+await_success 10 compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock" >/dev/null ||
+    fail "sway did not start"
+SWAYSOCK=$(compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock")
+export SWAYSOCK
+WAYLAND_DISPLAY=$(basename "$(compgen -G "$XDG_RUNTIME_DIR/wayland-*[0-9]" | head -n1)")
+export WAYLAND_DISPLAY
+# Sway's window events as they come, timed, for a failure to show.
+swaymsg -m -t subscribe '["window"]' | python3 -u -c '
+import json, sys, time
+for line in sys.stdin:
+    event = json.loads(line)
+    view = event["container"]
+    print("%.3f" % time.monotonic(), event["change"], view["name"], "focused", view["focused"],
+          "urgent", view["urgent"])
+' >"$work/sway-events.log" 2>&1 &
+
+# One field of the window titled TITLE in sway's tree.
+view_field() { # view_field TITLE FIELD
+    swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from walk(child)
+for node in walk(json.load(sys.stdin)):
+    if node.get("name") == sys.argv[1] and node.get("type") in ("con", "floating_con"):
+        print(str(node[sys.argv[2]]).lower())
+' "$1" "$2"
+}
+view_is() { [[ "$(view_field "$1" "$2")" == "$3" ]]; }
+
+# Milliseconds from the last time the window titled COVER took the focus to the alert's being
+# marked urgent after it, in sway's events.
+urgent_after() { # urgent_after COVER
+    python3 - "$1" "$alert_title_full" "$work/sway-events.log" <<'END'
+import sys
+cover, alert, log = sys.argv[1:]
+focused = urgent = None
+for line in open(log, encoding="utf-8"):
+    time, change, rest = line.split(" ", 2)
+    if change == "focus" and rest.startswith(cover + " focused"):
+        focused, urgent = float(time), None
+    elif change == "urgent" and rest.startswith(alert + " focused") and rest.endswith("True\n"):
+        urgent = float(time) if focused is not None and urgent is None else urgent
+print(round((urgent - focused) * 1000))
+END
+}
+
+start_wayland_program
+fire_reminder "$due" "hello"
+await_success 20 view_is "$alert_title_full" focused true || fail "no alert on sway, or not focused"
+step "the alert opened with the focus"
+
+for cover in other fullscreen; do
+    start_token_window "$cover"
+    await_success 5 view_is "$cover" focused true || fail "the $cover window did not take the focus"
+    await_success 2 view_is "$alert_title_full" urgent true ||
+        fail "the alert under the $cover window is not urgent"
+    step "covered by the $cover window, the alert is urgent $(urgent_after "$cover") ms after it took the focus"
+    # Sway (by default, "focus_on_window_activation urgent") answers every activation request,
+    # with the user's token or without, by marking the window urgent: the alert stays behind, so
+    # its notification comes back.
+    shown=$(wc -l <"$work/notifications.log")
+    choose_notification_with_token "$cover"
+    await_success 5 more_lines_than $((shown + 1)) "$work/notifications.log" ||
+        fail "the alert stayed behind the $cover window and its notification did not come back"
+    view_is "$alert_title_full" urgent true || fail "the alert left behind is no longer urgent"
+    step "the notification's show action left the alert urgent and the notification came back"
+    kill "$token_window_pid"
+    await_success 5 view_is "$alert_title_full" focused true || fail "the alert did not get the focus back"
+done

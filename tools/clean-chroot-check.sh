@@ -69,7 +69,6 @@ bind proc "$root/proc" -t proc
 bind /dev "$root/dev" --rbind
 bind shm "$root/dev/shm" -t tmpfs
 bind /sys "$root/sys" --rbind
-bind /tmp/.X11-unix "$root/tmp/.X11-unix" --bind
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 # An X server outside, which the program started inside must reach through the shared socket.
@@ -80,8 +79,15 @@ for _ in $(seq 100); do
     [[ -s "$root.display" ]] && break
     sleep 0.1
 done
-display=":$(head -n1 "$root.display")"
+number=$(head -n1 "$root.display")
+display=":$number"
 rm -f "$root.display"
+# Only that server's socket goes in, with its lock, so that the X servers the tests start inside
+# take other numbers and leave the machine's own sockets alone.
+mkdir -p -m 1777 "$root/tmp/.X11-unix"
+: >"$root/tmp/.X11-unix/X$number"
+bind "/tmp/.X11-unix/X$number" "$root/tmp/.X11-unix/X$number" --bind
+cp "/tmp/.X$number-lock" "$root/tmp/.X$number-lock"
 
 git clone --quiet --branch main "$repo" "$root/root/tadhkir"
 echo "== $(git -C "$root/root/tadhkir" log -1 --format='%h %s')"

@@ -16,7 +16,8 @@ start_accessibility_bus
 start_notification_server
 
 export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
-printf 'output HEADLESS-1 resolution 1024x768\n' >"$work/sway.conf"
+# The test is all Wayland: no XWayland, which would take an X display number beside the tests'.
+printf 'output HEADLESS-1 resolution 1024x768\nxwayland disable\n' >"$work/sway.conf"
 sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
 await_success 10 compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock" >/dev/null ||
     fail "sway did not start"

@@ -61,7 +61,7 @@ rm -f "$root.debootstrap.log"
 echo "   $(seconds_since "$start") s"
 
 bind() { # bind SOURCE TARGET [mount options…]
-    mkdir -p "$2"
+    [[ -e "$2" ]] || mkdir -p "$2"
     mount "${@:3}" "$1" "$2"
     mounts+=("$2")
 }

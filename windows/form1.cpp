@@ -20,6 +20,7 @@
 #include "windows/form1_design.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
+#include "windows/question.h"
 #include "windows/window_host.h"
 
 namespace {
@@ -136,8 +137,8 @@ void Form1::Command1_Click() {
             Text1->setFocus();
             break;
         case ArmOutcome::TimeGoneBy:
-            if (services.Ask(kTimeGoneBy.arg(services.ClockText(*timeSecond)), kNoticeTitle,
-                             kQuestionFlags, kBackToTheTime, kRemindTomorrow) == Answer::Proceed) {
+            if (Ask(services, kTimeGoneBy.arg(services.ClockText(*timeSecond)), kNoticeTitle,
+                    kQuestionFlags, kBackToTheTime, kRemindTomorrow) == Answer::Proceed) {
                 StartWaiting(*timeSecond, message);
             } else {
                 Text1->setFocus();

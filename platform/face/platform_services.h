@@ -53,14 +53,10 @@ public:
     // The desktop notification that goes with the open alert.
     virtual AlertNotification& Notification() = 0;
 
-    // A question in a message box like ShowMessage's, with a button for each choice. Declining is
-    // the default button, and Escape or closing the box declines too. Returns once answered.
-    Answer Ask(const QString& text, const QString& title, unsigned flags, const QString& decline,
-               const QString& proceed) {
-        return *AskWhile([] { return true; }, text, title, flags, decline, proceed);
-    }
-    // Ask's question for as long as `asked` holds: once it no longer does, the question is taken
-    // back unanswered and nothing is returned. `asked` is looked at again after each message the
+    // A question in a message box like ShowMessage's, with a button for each choice, for as long
+    // as `asked` holds. Declining is the default button, and Escape or closing the box declines
+    // too. Returns once answered; once `asked` no longer holds, the question is taken back
+    // unanswered and nothing is returned. `asked` is looked at again after each message the
     // program reads from outside (the session manager's and the session bus's among them).
     virtual std::optional<Answer> AskWhile(const std::function<bool()>& asked, const QString& text,
                                            const QString& title, unsigned flags,

@@ -174,9 +174,10 @@ void MessageBoxTest::questionsDeclineByDefault() {
             QTest::keyClick(box, Qt::Key(key));
         }
     });
-    const Answer answer = services.Ask(text, kNoticeTitle, kQuestionFlags,
-                                       QStringLiteral("إبقاء التذكير"), QStringLiteral("خروج"));
-    QCOMPARE(answer, expected);
+    const std::optional<Answer> answer =
+        services.AskWhile([] { return true; }, text, kNoticeTitle, kQuestionFlags,
+                          QStringLiteral("إبقاء التذكير"), QStringLiteral("خروج"));
+    QCOMPARE(answer, std::optional(expected));
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(direction, Qt::RightToLeft);
     buttons.sort();

@@ -82,12 +82,11 @@ done
 number=$(head -n1 "$root.display")
 display=":$number"
 rm -f "$root.display"
-# Only that server's socket goes in, with its lock, so that the X servers the tests start inside
-# take other numbers and leave the machine's own sockets alone.
+# Only that server's socket goes in: the X servers the tests start inside find the numbers in use
+# by their abstract sockets, and leave the machine's own socket files alone.
 mkdir -p -m 1777 "$root/tmp/.X11-unix"
 : >"$root/tmp/.X11-unix/X$number"
 bind "/tmp/.X11-unix/X$number" "$root/tmp/.X11-unix/X$number" --bind
-cp "/tmp/.X$number-lock" "$root/tmp/.X$number-lock"
 
 git clone --quiet --branch main "$repo" "$root/root/tadhkir"
 echo "== $(git -C "$root/root/tadhkir" log -1 --format='%h %s')"

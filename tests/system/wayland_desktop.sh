@@ -3,11 +3,27 @@
 # keyboard. A compositor that refuses to run as root (sway) runs as an unprivileged user; so does
 # the whole test, as the machine's own "nobody", whose home and runtime folder are the test's.
 
-# Runs this test script again as nobody when run as root; the machine's users stay as they are.
-become_tester() { # become_tester SCRIPT ARGUMENTS…
+# Runs this test script again as nobody when run as root, and ends with its status; the machine's
+# users stay as they are. Root's own folders (a clone in /root, say) are closed to nobody, so the
+# test runs from a copy of the test folders and of the programs it names, which goes with it.
+become_tester() { # become_tester SCRIPT PROGRAM…
     ((EUID == 0)) || return 0
-    exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        env HOME=/nonexistent TMPDIR=/tmp bash "$@"
+    local tests source copy status=0 programs=() program lsan=${LSAN_OPTIONS:-}
+    tests=$(realpath "$(dirname "$1")/..")
+    copy=$(mktemp -d)
+    for source in system support sanitizer; do
+        cp -r "$tests/$source" "$copy/"
+    done
+    for program in "${@:2}"; do
+        cp "$program" "$copy/${program##*/}"
+        programs+=("$copy/${program##*/}")
+    done
+    chmod -R a+rX "$copy"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        env HOME=/nonexistent TMPDIR=/tmp LSAN_OPTIONS="${lsan//$tests/$copy}" \
+        bash "$copy/system/${1##*/}" "${programs[@]}" || status=$?
+    rm -rf "$copy"
+    exit "$status"
 }
 
 # A home of the test's own for what the compositor and the program keep there, and COMMAND, the

@@ -63,8 +63,7 @@ void Form::On(Sender* sender, Signal signal, void (Derived::*handler)(Arguments.
     auto* self = static_cast<Derived*>(this);
     FormWindow* window = window_.get();
     QObject::connect(sender, signal, window, [this, self, window, handler](Arguments... arguments) {
-        // An unloaded window lingers until its handler returns; it runs nothing
-        // more.
+        // An unloaded window lingers until its handler returns: it runs nothing more.
         if (window_.get() == window) {
             guard_.Run([&] { (self->*handler)(arguments...); });
         }

@@ -249,8 +249,12 @@ start_program_before_due() {
     start_fake_clock $((due - 60))
     LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
-    main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
+    main=$(await_success "$start_seconds" prints main_window_or_end) ||
+        fail "the main window did not appear in $start_seconds s"
+    [[ "$main" != ended ]] || fail "the program ended before its main window appeared"
 }
+# The main window once shown, or "ended" as soon as the program has: no use waiting on then.
+main_window_or_end() { if ended "$program_pid"; then echo ended; else first_visible "$main_title"; fi; }
 
 # Starts the program again, as a launcher does: it brings the running one forward and ends.
 start_again() { # start_again NAME, its output in $work/NAME.log

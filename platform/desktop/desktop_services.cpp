@@ -140,6 +140,10 @@ void DesktopServices::ReleaseLogout() {
     logoutInhibitor_.Release();
 }
 
+void DesktopServices::ReleaseLogoutBeforeAnswering() {
+    logoutInhibitor_.ReleaseBeforeAnswering();
+}
+
 bool DesktopServices::DesktopAsksAtLogout() {
     return logoutInhibitor_.IsListedAtLogout();
 }

@@ -15,6 +15,8 @@ const QString kGnomeService = QStringLiteral("org.gnome.SessionManager");
 const QString kGnomePath = QStringLiteral("/org/gnome/SessionManager");
 // Both take 1 for logging out, of the things a session may be asked to hold back.
 constexpr uint kInhibitLogout = 1;
+// How long a release in the middle of a logout waits for the desktop's answer, in milliseconds.
+constexpr int kReleaseAnswerWait = 2000;
 
 QDBusMessage PortalClose(const QDBusObjectPath& hold) {
     return QDBusMessage::createMethodCall(kPortalService, hold.path(), kPortalRequest, "Close");
@@ -45,13 +47,22 @@ void LogoutInhibitor::Hold(const QString& reason) {
 }
 
 void LogoutInhibitor::Release() {
+    LetGo(QDBus::NoBlock);
+}
+
+// Waits without running the program's event loop: nothing of the program's moves while it answers.
+void LogoutInhibitor::ReleaseBeforeAnswering() {
+    LetGo(QDBus::Block);
+}
+
+void LogoutInhibitor::LetGo(QDBus::CallMode mode) {
     ++request_;
     wanted_ = false;
     if (portalHold_) {
-        bus_.send(PortalClose(*portalHold_));
+        bus_.call(PortalClose(*portalHold_), mode, kReleaseAnswerWait);
     }
     if (gnomeHold_) {
-        bus_.send(GnomeUninhibit(*gnomeHold_));
+        bus_.call(GnomeUninhibit(*gnomeHold_), mode, kReleaseAnswerWait);
     }
     portalHold_.reset();
     gnomeHold_.reset();

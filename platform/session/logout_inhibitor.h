@@ -10,9 +10,9 @@
 // Asks the desktop to hold back logging out while a reminder waits: through GNOME's session
 // manager (GNOME's, MATE's) where it answers, else through the desktop portal
 // (org.freedesktop.portal.Inhibit). The desktop shows the reason to whoever logs out. Every call
-// goes out without waiting for the answer, so a desktop that is slow or missing never holds the
-// program up. Once GNOME's session manager holds it, its word that the session runs again after a
-// logout is passed on.
+// but a release in the middle of a logout goes out without waiting for the answer, so a desktop
+// that is slow or missing never holds the program up. Once GNOME's session manager holds it, its
+// word that the session runs again after a logout is passed on.
 class LogoutInhibitor : public LogoutNews {
 public:
     explicit LogoutInhibitor(QString applicationId,
@@ -25,6 +25,11 @@ public:
     void Hold(const QString& reason);
     // Lets logging out go ahead; a hold still on its way is released as it arrives.
     void Release();
+    // Lets a logout under way go ahead: returns once the desktop has let go, or after a moment
+    // without its answer. The session manager weighs the holds as each program answers the
+    // logout, and not again as one goes: a hold gone just after the answer would keep the logout
+    // waiting for the manager's own time-out.
+    void ReleaseBeforeAnswering();
     // Whether the desktop has answered that it holds logging out back.
     bool IsHeld() const { return portalHold_ || gnomeHold_; }
     // Whether the hold stands in GNOME's session manager, which lists the programs that hold
@@ -32,6 +37,7 @@ public:
     bool IsListedAtLogout() const { return gnomeHold_.has_value(); }
 
 private:
+    void LetGo(QDBus::CallMode mode);
     void AskPortal(const QString& reason, int request);
     void AskGnome(const QString& reason, int request);
     void ListenToGnome();

@@ -4,6 +4,7 @@
 #include <QDBusObjectPath>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <memory>
 
 #include "platform/session/logout_inhibitor.h"
@@ -105,6 +106,13 @@ public:
         QDBusConnection::disconnectFromBus(name_);
     }
 
+    // The stand-ins answer on `thread`'s event loop instead of the test's.
+    void AnswerOn(QThread& thread) {
+        portal_.moveToThread(&thread);
+        request_.moveToThread(&thread);
+        gnome_.moveToThread(&thread);
+    }
+
     // GNOME's session manager says that the session runs again, as after a logout called off.
     void SayRunning() {
         bus_.send(QDBusMessage::createSignal(QStringLiteral("/org/gnome/SessionManager"),
@@ -120,6 +128,25 @@ private:
     FakePortal portal_;
     FakePortalRequest request_;
     FakeGnomeSession gnome_;
+};
+
+// The desktop answering from a thread of its own, as from a process of its own: a call that waits
+// for its answer without running the test's event loop gets it all the same.
+class DesktopThread {
+public:
+    explicit DesktopThread(FakeDesktop& desktop) {
+        desktop.AnswerOn(thread_);
+        thread_.start();
+    }
+    ~DesktopThread() {
+        thread_.quit();
+        thread_.wait();
+    }
+    DesktopThread(const DesktopThread&) = delete;
+    DesktopThread& operator=(const DesktopThread&) = delete;
+
+private:
+    QThread thread_;
 };
 
 // Waits until the stand-ins have been asked `count` things in all.
@@ -144,6 +171,8 @@ private slots:
     void holdsAndReleases_data();
     void holdsAndReleases();
     void releasedBeforeTheAnswerLetsGoAsItArrives();
+    void releasedInALogoutIsGoneOnReturn_data();
+    void releasedInALogoutIsGoneOnReturn();
     void theSessionRunningAgainIsPassedOn();
     void aNewReasonReplacesTheHold_data();
     void aNewReasonReplacesTheHold();
@@ -199,6 +228,30 @@ void LogoutInhibitorTest::releasedBeforeTheAnswerLetsGoAsItArrives() {
     QVERIFY(AwaitCalls(fake.record, 2));
     QCOMPARE(fake.record.calls,
              QStringList({"Inhibit org.example.tadhkir 0 تذكيرك ينتظر 1", "Uninhibit 7"}));
+}
+
+void LogoutInhibitorTest::releasedInALogoutIsGoneOnReturn_data() {
+    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<QString>("release");
+    QTest::newRow("GNOME's session manager") << Desktop::Gnome << QStringLiteral("Uninhibit 7");
+    QTest::newRow("the portal") << Desktop::Portal << QStringLiteral("Close");
+}
+
+// The session manager has the release before the program answers the logout, which it does as
+// soon as the call returns.
+void LogoutInhibitorTest::releasedInALogoutIsGoneOnReturn() {
+    QFETCH(Desktop, desktop);
+    QFETCH(QString, release);
+
+    FakeDesktop fake(desktop);
+    const DesktopThread answering(fake);
+    LogoutInhibitor inhibitor(kApplicationId);
+    inhibitor.Hold(QStringLiteral("تذكيرك ينتظر"));
+    QVERIFY(AwaitHeld(inhibitor));
+    inhibitor.ReleaseBeforeAnswering();
+    QCOMPARE(fake.record.calls.size(), 2);
+    QCOMPARE(fake.record.calls.last(), release);
+    QVERIFY(!inhibitor.IsHeld());
 }
 
 void LogoutInhibitorTest::theSessionRunningAgainIsPassedOn() {

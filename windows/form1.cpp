@@ -244,7 +244,7 @@ void Form1::Session_Logout(SessionLogout& logout) {
     // despite the hold, and waits for it to go: the reminder goes with the program.
     if (services.DesktopAsksAtLogout()) {
         if (std::exchange(logoutAsked_, true)) {
-            services.ReleaseLogoutBeforeAnswering();
+            services.ReleaseLogout();
         }
         return;
     }
@@ -263,8 +263,7 @@ void Form1::Session_Logout(SessionLogout& logout) {
         return;
     }
     // The reminder goes, and the program with it even should another program call the logout
-    // off; the desktop's hold is gone before the program answers.
-    services.ReleaseLogoutBeforeAnswering();
+    // off; the desktop's hold goes first, so that the logout waits on nothing of the program's.
     StopWaiting();
     logout.GoOn();
     services.EndProgram(ExitStatus::Normal);

@@ -136,12 +136,14 @@ void DesktopServices::HoldLogout(const QString& reason) {
     logoutInhibitor_.Hold(reason);
 }
 
+// The session manager's request of a logout is being handled while the session is being saved:
+// the program answers as its handler returns.
 void DesktopServices::ReleaseLogout() {
-    logoutInhibitor_.Release();
-}
-
-void DesktopServices::ReleaseLogoutBeforeAnswering() {
-    logoutInhibitor_.ReleaseBeforeAnswering();
+    if (qApp->isSavingSession()) {
+        logoutInhibitor_.ReleaseBeforeAnswering();
+    } else {
+        logoutInhibitor_.Release();
+    }
 }
 
 bool DesktopServices::DesktopAsksAtLogout() {

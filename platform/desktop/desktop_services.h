@@ -29,7 +29,6 @@ public:
                                    const QString& proceed) override;
     void HoldLogout(const QString& reason) override;
     void ReleaseLogout() override;
-    void ReleaseLogoutBeforeAnswering() override;
     bool DesktopAsksAtLogout() override;
     LogoutNews& Logout() override { return logoutInhibitor_; }
     void Beep() override;

@@ -65,11 +65,9 @@ public:
     // While a reminder waits, asks the desktop to hold back logging out, for `reason`; a later
     // call replaces the reason. Where the desktop offers no such request, nothing happens.
     virtual void HoldLogout(const QString& reason) = 0;
+    // Released in the middle of a logout, the hold is gone before the program answers it, so that
+    // the logout waits on nothing of the program's.
     virtual void ReleaseLogout() = 0;
-    // Releases the hold in the middle of a logout, before the program answers it: returns once the
-    // desktop has let go, or after a moment without its answer, so that the logout waits on
-    // nothing of the program's.
-    virtual void ReleaseLogoutBeforeAnswering() = 0;
     // Whether the desktop shows whoever logs out the hold with its reason, among the programs that
     // hold logging out back, and asks them whether to log out anyway.
     virtual bool DesktopAsksAtLogout() = 0;

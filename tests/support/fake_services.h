@@ -116,7 +116,6 @@ public:
     }
     void HoldLogout(const QString& reason) override { logoutHeldFor = reason; }
     void ReleaseLogout() override { logoutHeldFor.reset(); }
-    void ReleaseLogoutBeforeAnswering() override { logoutHeldFor.reset(); }
     bool DesktopAsksAtLogout() override { return desktopAsksAtLogout; }
     LogoutNews& Logout() override { return logoutNews; }
     void Beep() override { ++beeps; }

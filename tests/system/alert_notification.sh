@@ -27,11 +27,10 @@ fire() { # fire DUE MESSAGE: arms a reminder for DUE and prints the alert once i
     await_alert "$1" $(($1 + 10))
 }
 
-# Latin letters: xdotool types them reliably, where it may drop letters of a layout it remaps.
-alert=$(fire "$due" "dentist")
+alert=$(fire "$due" "طبيب الأسنان")
 await_success 5 notifications_shown 1 || fail "no notification on dunst"
 # An alert a second late also tells the time it was due, on a line of its own.
-await_success 5 grep -q 'string "dentist' "$work/calls.log" || fail "the notification lacks the message: $(cat "$work/calls.log")"
+await_success 5 grep -q 'string "طبيب الأسنان' "$work/calls.log" || fail "the notification lacks the message: $(cat "$work/calls.log")"
 grep -A1 'string "urgency"' "$work/calls.log" | grep -q 'byte 2' || fail "the notification is not critical"
 grep -A1 'string "desktop-entry"' "$work/calls.log" | grep -q 'string "org.example.tadhkir"' ||
     fail "the notification names no desktop entry"

@@ -20,10 +20,9 @@ start_program() { # start_program LOCALE: with its clock in the file's hands
         with_fake_clock "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
     main=$(await_window "$main_title" "$start_seconds") || fail "the main window did not appear"
-    # One message for every reminder of the run; the window keeps it. Latin letters: xdotool types
-    # them without remapping keys, which under load can lose what it types.
+    # One message for every reminder of the run; the window keeps it.
     click "$main" 248 190
-    xdotool type --delay 20 "Tadhkir"
+    xdotool type --delay 20 "تذكير"
 }
 
 # Types a reminder for TIME and presses start; the main window steps aside unless it is refused.

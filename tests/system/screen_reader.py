@@ -120,12 +120,18 @@ def due_time():
     print((now + timedelta(seconds=60)).strftime("%H:%M:%S"))
 
 
-def typed_message():
-    """What the main window's message box holds, as a screen reader reads it."""
+def typed_message(message):
+    """The main window's message box, read by a screen reader, holds MESSAGE once its typing has
+    reached the program."""
     box = await_object("message box", lambda node: node.getRole() == pyatspi.ROLE_TEXT
                        and node.name == "رسالة التنبيه"
                        and node.getState().contains(pyatspi.STATE_SHOWING))
-    print(box.queryText().getText(0, -1))
+    end = time.monotonic() + DEADLINE
+    while (text := box.queryText().getText(0, -1)) != message:
+        if time.monotonic() > end:
+            fail(f"the message box holds «{text}», not «{message}»")
+        time.sleep(0.1)
+    print(f"message box «{text}»")
 
 
 def message_box():

@@ -42,11 +42,9 @@ step "message box read with its Arabic button"
 
 # A reminder a minute ahead, armed from the keyboard; the focus is back in the message box. Then
 # the clock jumps to a second before it.
-# xdotool maps Arabic letters to spare keys as it types, and under load a letter may arrive before
-# the program has learnt the new map and be lost: the alert must say what the box came to hold.
-xdotool windowfocus --sync "$main" type --delay 20 "موعد الفريق"
-message=$(reader typed-message) || fail "the message box as a screen reader reads it"
-[[ -n "$message" ]] || fail "nothing of the message reached the message box"
+message="موعد الفريق"
+xdotool windowfocus --sync "$main" type --delay 20 "$message"
+reader typed-message "$message" || fail "the message box as a screen reader reads it"
 due=$(reader due-time)
 xdotool key --delay 50 Tab ctrl+a
 xdotool type --delay 20 "$due"

@@ -51,8 +51,7 @@ choose_in_tray() { # choose_in_tray POSITION
 }
 
 start_program_before_due
-# Latin letters: xdotool types them reliably, where it may drop letters of a layout it remaps.
-type_reminder "$main" "10:00:00" "dentist"
+type_reminder "$main" "10:00:00" "طبيب الأسنان"
 press_start "$main"
 await_gone "$main_title" 5 || fail "the main window stayed after start"
 icon=$(await_icon 5) || fail "no icon in the tray while a reminder waits"
@@ -72,7 +71,7 @@ step "put off from the notification, the alert went and the main window stayed a
 alert=$(fires_again "$chosen")
 await_success 5 notifications_shown 1 || fail "no notification for the alert put off"
 [[ "$(notified)" == 2 ]] || fail "not one notification for each alert: $(cat "$work/calls.log")"
-[[ "$(grep -c 'string "dentist' "$work/calls.log")" == 2 ]] ||
+[[ "$(grep -c 'string "طبيب الأسنان' "$work/calls.log")" == 2 ]] ||
     fail "the second notification lacks the message: $(cat "$work/calls.log")"
 grep -q 'كان موعده الساعة 10:00:00' "$work/calls.log" ||
     fail "the second notification does not tell the time first set: $(cat "$work/calls.log")"

@@ -12,9 +12,7 @@ start_program_before_due
 /usr/bin/python3 "$(dirname "$0")/status_notifier_watcher.py" >"$work/items" 2>"$work/watcher.log" &
 await_success 10 bus_name_held org.kde.StatusNotifierWatcher || fail "the stand-in watcher did not start"
 
-# A message in Latin letters: xdotool may lose an Arabic letter under load, as it maps them to
-# spare keys while it types.
-type_reminder "$main" "10:00:00" "team meeting"
+type_reminder "$main" "10:00:00" "اجتماع الفريق"
 press_start "$main"
 await_gone "$main_title" 5 || fail "the main window stayed after start"
 await_success 5 test -s "$work/items" ||
@@ -28,7 +26,7 @@ item_call() { # item_call METHOD ARGUMENTS…
 }
 tooltip=$(item_call org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem ToolTip) ||
     fail "the icon gives no tooltip"
-grep -q "10:00:00" <<<"$tooltip" && grep -q "team meeting" <<<"$tooltip" ||
+grep -q "10:00:00" <<<"$tooltip" && grep -q "اجتماع الفريق" <<<"$tooltip" ||
     fail "the tooltip does not tell the time and the message: $(grep -o "'[^']*'" <<<"$tooltip")"
 step "its tooltip tells the time and the message"
 

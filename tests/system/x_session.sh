@@ -59,6 +59,10 @@ start_x_server() {
     x_server_pid=$!
     await_success 10 test -s "$work/display" || fail "Xvfb named no display in 10 s"
     export DISPLAY=":$(head -n1 "$work/display")"
+    # An Arabic layout beside the Latin one, as an Arabic-speaking user's keyboard has, from which
+    # xdotool types Arabic. Without it xdotool maps each letter to a spare key as it types, and
+    # the program reads the keyboard's map anew after each: over a second for a short message.
+    setxkbmap -layout us,ara || fail "setxkbmap could not set the keyboard's layouts"
     # Nor the session bus of whoever runs the tests: programs of other tests could meet there.
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 }

@@ -192,10 +192,12 @@ clock_text() { # clock_text EPOCH FORMAT, in date's format
     TZ=UTC LC_ALL=C date -d "@$1" +"$2"
 }
 
-# Runs COMMAND with the fake wall clock in UTC; its monotonic clock stays the real one.
-with_fake_clock() { # with_fake_clock COMMAND…
-    TZ=UTC LD_PRELOAD="$libfaketime" FAKETIME_TIMESTAMP_FILE="$clock_file" FAKETIME_NO_CACHE=1 \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
+# Runs COMMAND with the fake wall clock in UTC; its monotonic clock stays the real one. For a
+# command in the background: it takes the place of the shell that runs it there, so that $! is the
+# command's own process, which the test can stop, continue and end.
+with_fake_clock() { # with_fake_clock COMMAND… &
+    exec env TZ=UTC LD_PRELOAD="$libfaketime" FAKETIME_TIMESTAMP_FILE="$clock_file" \
+        FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
 }
 
 visible_titles() {

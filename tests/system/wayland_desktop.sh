@@ -34,13 +34,15 @@ need_compositor() { # need_compositor COMMAND
     mkdir -p "$HOME"
 }
 
-# The program natively on the compositor at $WAYLAND_DISPLAY, on the fake clock a minute before
-# $due, readable by the accessibility tree; sets $program_pid.
-start_wayland_program() {
+# The program natively on the compositor at $WAYLAND_DISPLAY, or with xcb on the compositor's
+# XWayland at $DISPLAY, on the fake clock a minute before $due, readable by the accessibility tree;
+# sets $program_pid.
+start_wayland_program() { # start_wayland_program [xcb]
+    local platform=${1:-wayland}
     due=$(date -d '2026-12-12 10:00:00 UTC' +%s)
     start_fake_clock $((due - 60))
-    unset DISPLAY
-    LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=wayland QT_ACCESSIBILITY=1 \
+    [[ $platform == xcb ]] || unset DISPLAY
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=$platform QT_ACCESSIBILITY=1 \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 with_fake_clock "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
 }

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The alert on KWin (kwin_wayland, headless), as KWin's own view of its windows shows it (a script
+# of the test's loaded into KWin), natively on Wayland or through KWin's XWayland: covered by a
+# window that took the focus, ordinary or fullscreen, it demands attention within 2 s; the
+# notification's show action, with the token the server hands over, brings it in front of that
+# window with the focus.
+#   kwin_session.sh PROGRAM TOKEN_WINDOW wayland|xwayland
+set -euo pipefail
+program=$(realpath "$1")
+token_window=$(realpath "$2")
+mode=$3
+source "$(dirname "$0")/wayland_desktop.sh"
+source "$(dirname "$0")/x_session.sh"
+need_compositor kwin_wayland
+start_session_bus
+start_accessibility_bus
+start_notification_server
+
+# A copy of KWin: where the test runs without the file capability that KWin's own binary carries,
+# the system refuses to start that binary at all.
+cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+kwin_options=(--virtual --width 1024 --height 768 --no-lockscreen --no-global-shortcuts
+    --socket tadhkir-kwin)
+if [[ $mode == xwayland ]]; then
+    # KWin picks the display number of its XWayland and tells it only to the programs it starts:
+    # this one passes it on.
+    printf '#!/bin/sh\necho "$DISPLAY" >"%s"\nexec sleep infinity\n' "$work/x-display" \
+        >"$work/tell-display"
+    chmod +x "$work/tell-display"
+    kwin_options+=(--xwayland "$work/tell-display")
+fi
+unset DISPLAY
+# Drawn with QPainter, as no GPU is at hand; the script's lines go to KWin's log.
+KWIN_COMPOSE=Q QT_LOGGING_RULES='kwin_scripting.debug=true' "$work/kwin_wayland" \
+    "${kwin_options[@]}" >"$work/kwin.log" 2>&1 &
+kwin_pid=$!
+export WAYLAND_DISPLAY=tadhkir-kwin
+kwin_ready() {
+    kill -0 "$kwin_pid" 2>/dev/null || fail "KWin ended"
+    bus_name_held org.kde.KWin && [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]]
+}
+await_success 30 kwin_ready || fail "KWin did not start"
+if [[ $mode == xwayland ]]; then
+    await_success 30 test -s "$work/x-display" || fail "KWin started no XWayland"
+    DISPLAY=$(cat "$work/x-display")
+    export DISPLAY
+fi
+
+kwin_call() { # kwin_call METHOD ARGUMENT…
+    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting "org.kde.kwin.Scripting.$1" \
+        "${@:2}" >>"$work/kwin-calls.log" 2>&1
+}
+# KWin takes its name on the bus before it serves its scripting there.
+await_success 10 kwin_call loadScript "string:$(dirname "$(realpath "$0")")/kwin_watch.js" \
+    string:tadhkir-watch || fail "KWin did not load the watching script: $(cat "$work/kwin-calls.log")"
+kwin_call start || fail "KWin did not start its scripts: $(cat "$work/kwin-calls.log")"
+await_success 10 grep -q tadhkir-watching "$work/kwin.log" || fail "the watching script did not run"
+
+# KWin's lines on the windows since the test's present step began; the earlier ones may speak of
+# windows gone that bore the same titles.
+step_began=0
+begin_step() { step_began=$(wc -l <"$work/kwin.log"); }
+
+# KWin's latest word on the window titled TITLE (whose blanks KWin runs together): its FIELD.
+window_field() { # window_field TITLE FIELD
+    python3 - "$1" "$2" "$work/kwin.log" "$step_began" <<'END'
+import itertools, json, sys
+title, field, log, began = sys.argv[1:]
+value = None
+for line in itertools.islice(open(log, encoding="utf-8", errors="replace"), int(began), None):
+    _, marker, state = line.partition("tadhkir-window ")
+    if marker and (window := json.loads(state))["caption"].split() == title.split():
+        value = window[field]
+if value is not None:
+    print(str(value).lower())
+END
+}
+window_is() { [[ "$(window_field "$1" "$2")" == "$3" ]]; } # window_is TITLE FIELD VALUE
+in_front_of() { # in_front_of TITLE OTHER: TITLE active, and above OTHER
+    window_is "$1" active true &&
+        (($(window_field "$1" stackingOrder) > $(window_field "$2" stackingOrder)))
+}
+
+# Milliseconds from the last time the window titled COVER took the focus to the alert's demanding
+# attention after it, in KWin's lines.
+attention_after() { # attention_after COVER
+    python3 - "$1" "$alert_title_full" "$work/kwin.log" "$step_began" <<'END'
+import itertools, json, sys
+cover, alert, log, began = sys.argv[1:]
+focused = attention = None
+for line in itertools.islice(open(log, encoding="utf-8", errors="replace"), int(began), None):
+    _, marker, state = line.partition("tadhkir-window ")
+    if not marker:
+        continue
+    window = json.loads(state)
+    if window["caption"].split() == cover.split() and window["active"]:
+        focused, attention = window["time"], None
+    elif (window["caption"].split() == alert.split() and window["demandsAttention"]
+          and focused is not None and attention is None):
+        attention = window["time"]
+print(round((attention - focused) * 1000))
+END
+}
+
+# One alert on its own, covered by the window COVER, then brought forward from its notification.
+cover_and_bring_forward() { # cover_and_bring_forward COVER
+    begin_step
+    if [[ $mode == xwayland ]]; then
+        start_wayland_program xcb
+    else
+        start_wayland_program
+    fi
+    fire_reminder "$due" "موعد الفريق"
+    await_success 20 window_is "$alert_title_full" active true || fail "no alert on KWin, or not active"
+    start_token_window "$1"
+    await_success 5 window_is "$1" active true || fail "the $1 window did not take the focus"
+    await_success 2 window_is "$alert_title_full" demandsAttention true ||
+        fail "the alert under the $1 window does not demand attention"
+    step "$mode, covered by the $1 window: the alert demands attention $(attention_after "$1") ms after it took the focus"
+    choose_notification_with_token "$1"
+    await_success 5 in_front_of "$alert_title_full" "$1" ||
+        fail "the notification's show action left the alert behind the $1 window"
+    step "$mode: the notification's show action brought the alert in front of the $1 window"
+    kill "$token_window_pid" "$program_pid"
+    await_exit "$program_pid" 5 || fail "the program did not end on request"
+}
+
+cover_and_bring_forward other
+cover_and_bring_forward fullscreen

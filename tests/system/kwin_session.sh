@@ -63,7 +63,7 @@ begin_step() { step_began=$(wc -l <"$work/kwin.log"); }
 
 # KWin's latest word on the window titled TITLE (whose blanks KWin runs together): its FIELD.
 window_field() { # window_field TITLE FIELD
-    python3 - "$1" "$2" "$work/kwin.log" "$step_began" <<'END'
+    /usr/bin/python3 - "$1" "$2" "$work/kwin.log" "$step_began" <<'END'
 import itertools, json, sys
 title, field, log, began = sys.argv[1:]
 value = None
@@ -84,7 +84,7 @@ in_front_of() { # in_front_of TITLE OTHER: TITLE active, and above OTHER
 # Milliseconds from the last time the window titled COVER took the focus to the alert's demanding
 # attention after it, in KWin's lines.
 attention_after() { # attention_after COVER
-    python3 - "$1" "$alert_title_full" "$work/kwin.log" "$step_began" <<'END'
+    /usr/bin/python3 - "$1" "$alert_title_full" "$work/kwin.log" "$step_began" <<'END'
 import itertools, json, sys
 cover, alert, log, began = sys.argv[1:]
 focused = attention = None

@@ -63,7 +63,7 @@ more_lines_than() { # more_lines_than COUNT FILE
 
 # The notification server's stand-in; the token it hands over is read from $work/token.
 start_notification_server() {
-    stdbuf -oL python3 "$(dirname "${BASH_SOURCE[0]}")/notification_server.py" "$work/token" \
+    stdbuf -oL /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/notification_server.py" "$work/token" \
         >"$work/notifications.log" 2>&1 &
     notification_server_pid=$!
     await_success 10 bus_name_held org.freedesktop.Notifications ||

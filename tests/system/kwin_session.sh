@@ -22,11 +22,7 @@ cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
 kwin_options=(--virtual --width 1024 --height 768 --no-lockscreen --no-global-shortcuts
     --socket tadhkir-kwin)
 if [[ $mode == xwayland ]]; then
-    # KWin picks the display number of its XWayland and tells it only to the programs it starts:
-    # this one passes it on.
-    printf '#!/bin/sh\necho "$DISPLAY" >"%s"\nexec sleep infinity\n' "$work/x-display" \
-        >"$work/tell-display"
-    chmod +x "$work/tell-display"
+    write_display_teller
     kwin_options+=(--xwayland "$work/tell-display")
 fi
 unset DISPLAY
@@ -41,9 +37,8 @@ kwin_ready() {
 }
 await_success 30 kwin_ready || fail "KWin did not start"
 if [[ $mode == xwayland ]]; then
-    await_success 30 test -s "$work/x-display" || fail "KWin started no XWayland"
-    DISPLAY=$(cat "$work/x-display")
-    export DISPLAY
+    await_xwayland
+    export DISPLAY=$x_display
 fi
 
 kwin_call() { # kwin_call METHOD ARGUMENT…

@@ -91,3 +91,25 @@ choose_notification_with_token() { # choose_notification_with_token TITLE
     await_success 5 grep -q '^shown' "$work/notifications.log" || fail "no notification shown"
     kill -USR1 "$notification_server_pid"
 }
+
+# A program for the compositor to start, $work/tell-display: compositors pick the X display of
+# their XWayland and its authority file, and tell them only to the programs they start. This one
+# passes them on, for await_xwayland.
+write_display_teller() {
+    cat >"$work/tell-display" <<EOT
+#!/bin/sh
+printf '%s\n%s\n' "\$DISPLAY" "\${XAUTHORITY:-}" >"$work/x-display.new"
+mv "$work/x-display.new" "$work/x-display"
+exec sleep infinity
+EOT
+    chmod +x "$work/tell-display"
+}
+# Once the compositor has started tell-display: sets $x_display, its XWayland's display, and
+# exports its authority file, if it has one.
+await_xwayland() {
+    await_success 30 test -s "$work/x-display" || fail "the compositor started no XWayland"
+    x_display=$(head -n1 "$work/x-display")
+    local authority
+    authority=$(sed -n 2p "$work/x-display")
+    [[ -z "$authority" ]] || export XAUTHORITY="$authority"
+}

@@ -21,11 +21,21 @@ export WAYLAND_DISPLAY=tadhkir-mutter
 mutter --headless --virtual-monitor 1024x768 --wayland --wayland-display "$WAYLAND_DISPLAY" \
     -- "$work/tell-display" >"$work/mutter.log" 2>&1 &
 await_xwayland
+# A program's own X window by its class: mutter 48 draws window frames in X windows of its own
+# that bear the titles of the windows they frame.
+program_window() { # program_window CLASS TITLE, each an extended regular expression
+    local id
+    for id in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+        [[ "$(xdotool getwindowname "$id")" =~ $2 ]] && echo "$id" && return 0
+    done
+    return 1
+}
+
 # The cover, an X window, given the focus as a pager gives it: mutter honours that.
 take_focus_with() { # take_focus_with ordinary|fullscreen NAME; sets $cover and $cover_pid
     xmessage -name "$2" -bg red -geometry 800x600+112+84 "another program" &
     cover_pid=$!
-    cover=$(await_window "^$2\$" 5) || fail "the $1 window did not appear"
+    cover=$(await_success 5 prints program_window "^$2\$" .) || fail "the $1 window did not appear"
     if [[ $1 == fullscreen ]]; then
         wmctrl -i -r "$cover" -b add,fullscreen
         await_success 5 bash -c "xprop -id $cover _NET_WM_STATE | grep -q FULLSCREEN" ||
@@ -72,7 +82,7 @@ if [[ $mode == xwayland ]]; then
     export DISPLAY=$x_display
     start_wayland_program xcb
     fire_reminder "$due" "موعد الفريق"
-    alert=$(await_window "$alert_title" 20) || fail "no alert"
+    alert=$(await_success 20 prints program_window '^tadhkir$' "$alert_title") || fail "no alert"
     await_success 5 is_active "$alert" || fail "the alert opened without the focus"
     step "xwayland: the alert opened with the focus"
     for kind in ordinary fullscreen; do

@@ -71,9 +71,11 @@ bind shm "$root/dev/shm" -t tmpfs
 bind /sys "$root/sys" --rbind
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
-# An X server outside, which the program started inside must reach through the shared socket.
+# An X server outside, which the program started inside must reach through the shared socket. It
+# must not reset as its last client leaves (each look for the window is one): while it resets it
+# refuses connections, and a program started just then finds no display.
 exec 3>"$root.display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 x_pid=$!
 for _ in $(seq 100); do
     [[ -s "$root.display" ]] && break

@@ -94,13 +94,14 @@ choose_notification_with_token() { # choose_notification_with_token TITLE
 
 # A program for the compositor to start, $work/tell-display: compositors pick the X display of
 # their XWayland and its authority file, and tell them only to the programs they start. This one
-# passes them on, for await_xwayland.
+# passes them on, for await_xwayland, and stays while the compositor's socket does: a compositor
+# ends with the program it started.
 write_display_teller() {
     cat >"$work/tell-display" <<EOT
 #!/bin/sh
 printf '%s\n%s\n' "\$DISPLAY" "\${XAUTHORITY:-}" >"$work/x-display.new"
 mv "$work/x-display.new" "$work/x-display"
-exec sleep infinity
+while [ -S "\$XDG_RUNTIME_DIR/\$WAYLAND_DISPLAY" ]; do sleep 0.2; done
 EOT
     chmod +x "$work/tell-display"
 }

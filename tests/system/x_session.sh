@@ -20,7 +20,7 @@ end_jobs() {
     kill -KILL $pids 2>/dev/null || true
     wait 2>/dev/null || true
 }
-trap 'end_jobs; rm -rf "$work"' EXIT
+trap 'end_jobs; release_display; rm -rf "$work"' EXIT
 
 # Seconds a program started by another one (a session manager, a launcher, the bus) may take to
 # show itself on a loaded machine: only a failing test waits that long.
@@ -54,17 +54,50 @@ step() { echo "PASS: $*"; }
 # starts again, refuses connections, so that a program started just then finds no display.
 # -noreset keeps it as it is for the whole test.
 start_x_server() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    x_server_pid=$!
-    await_success 10 test -s "$work/display" || fail "Xvfb named no display in 10 s"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    local number
+    for ((number = 1; number < 500; number++)); do
+        claim_display "$number" || continue
+        exec 3>"$work/display"
+        Xvfb ":$number" -nolock -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp \
+            >"$work/xvfb.log" 2>&1 &
+        x_server_pid=$!
+        for _ in $(seq 100); do
+            [[ -s "$work/display" ]] && break 2
+            ended "$x_server_pid" && break
+            sleep 0.1
+        done
+        ended "$x_server_pid" || fail "Xvfb did not start on :$number in 10 s"
+        # Taken all the same, by a server that holds no lock.
+        release_display
+    done
+    [[ -s "$work/display" ]] || fail "no free X display number: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$number"
     # An Arabic layout beside the Latin one, as an Arabic-speaking user's keyboard has, from which
     # xdotool types Arabic. Without it xdotool maps each letter to a spare key as it types, and
     # the program reads the keyboard's map anew after each: over a second for a short message.
     setxkbmap -layout us,ara || fail "setxkbmap could not set the keyboard's layouts"
     # Nor the session bus of whoever runs the tests: programs of other tests could meet there.
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+}
+
+# The X servers' own claim on display NUMBER, its lock file, which this test takes before its
+# server starts and gives up when it ends. Xvfb's -displayfd alone would find a free number by its
+# sockets and take no lock, and a compositor's XWayland, which goes by the locks (KWin's), would
+# remove the socket of a number without one on its way to a free number.
+claim_display() { # claim_display NUMBER
+    local lock=/tmp/.X$1-lock owner
+    if [[ -e "$lock" ]]; then
+        # A lock whose owner has gone is stale, as X servers count it.
+        owner=$(tr -d ' \n' <"$lock" 2>/dev/null) || return 1
+        [[ "$owner" =~ ^[0-9]+$ ]] && ended "$owner" || return 1
+        rm -f "$lock"
+    fi
+    (set -o noclobber && printf '%10d\n' $$ >"$lock") 2>/dev/null || return 1
+    x_lock=$lock
+}
+release_display() {
+    [[ -n "${x_lock:-}" && "$(tr -d ' ' <"$x_lock" 2>/dev/null)" == "$$" ]] && rm -f "$x_lock"
+    x_lock=
 }
 
 # Takes the X server away, as a test of the program's end does: from then on its going is no

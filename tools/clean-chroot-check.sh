@@ -25,6 +25,7 @@ mirror=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' | awk '$2 !~ /-
 
 mounts=()
 x_pid=
+x_lock=
 # Ends every process that runs inside the chroot.
 kill_inside() {
     local pid
@@ -36,6 +37,7 @@ kill_inside() {
 cleanup() {
     local status=$?
     [[ -n "$x_pid" ]] && kill "$x_pid" 2>/dev/null
+    [[ -n "$x_lock" ]] && rm -f "$x_lock"
     # Whatever the commands left running inside goes before the folder does.
     kill_inside
     local i
@@ -84,6 +86,11 @@ done
 number=$(head -n1 "$root.display")
 display=":$number"
 rm -f "$root.display"
+# The display's lock file, which -displayfd does not write: a compositor's XWayland on this machine
+# (KWin's) removes the socket file of a display without one.
+if (set -o noclobber && printf '%10d\n' "$x_pid" >"/tmp/.X$number-lock") 2>/dev/null; then
+    x_lock=/tmp/.X$number-lock
+fi
 # Only that server's socket goes in: the X servers the tests start inside find the numbers in use
 # by their abstract sockets, and leave the machine's own socket files alone.
 mkdir -p -m 1777 "$root/tmp/.X11-unix"

@@ -37,11 +37,8 @@ start_manager() { # start_manager NAME PREVENTION
     esac
 }
 
-active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*$')"; }
-is_active() { [[ "$(active_window)" == "$1" ]]; }
 asks_attention() { # asks_attention WINDOW
-    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION &&
-        xprop -id "$1" WM_HINTS | grep -q 'The urgency hint bit is set'
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION && urgent "$1"
 }
 hints() { echo "$(xprop -id "$1" _NET_WM_STATE WM_HINTS | tr -s '\n\t' ' ')"; }
 # The share of the screen where WINDOW stands that shows pure red, the other window's colour.
@@ -56,20 +53,6 @@ red_share() { # red_share WINDOW
 on_screen() { awk -v share="$(red_share "$1")" 'BEGIN {exit !(share < 0.2)}'; }
 # Asks for attention whenever it is not the active window.
 hints_unless_active() { is_active "$1" || asks_attention "$1"; }
-
-# The other program's window, red all over: ordinary over the middle of the screen, or fullscreen
-# and with the focus. Sets $other and $other_pid.
-open_other() { # open_other ordinary|fullscreen NAME
-    xmessage -name "$2" -bg red -geometry 800x600+112+84 "another program" &
-    other_pid=$!
-    other=$(await_window "^$2\$" 5) || fail "the other window did not appear"
-    if [[ $1 == fullscreen ]]; then
-        wmctrl -i -r "$other" -b add,fullscreen
-        await_success 5 bash -c "xprop -id $other _NET_WM_STATE | grep -q FULLSCREEN" ||
-            fail "the other window did not go fullscreen"
-    fi
-    xdotool windowactivate --sync "$other"
-}
 
 start_manager "$manager" "$prevention"
 start_program_before_due

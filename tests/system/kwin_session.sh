@@ -46,7 +46,7 @@ kwin_call() { # kwin_call METHOD ARGUMENT…
         "${@:2}" >>"$work/kwin-calls.log" 2>&1
 }
 # KWin takes its name on the bus before it serves its scripting there.
-await_success 10 kwin_call loadScript "string:$(dirname "$(realpath "$0")")/kwin_watch.js" \
+await_success 10 kwin_call loadScript "string:$tests_dir/system/kwin_watch.js" \
     string:tadhkir-watch || fail "KWin did not load the watching script: $(cat "$work/kwin-calls.log")"
 kwin_call start || fail "KWin did not start its scripts: $(cat "$work/kwin-calls.log")"
 await_success 10 grep -q tadhkir-watching "$work/kwin.log" || fail "the watching script did not run"
@@ -56,19 +56,9 @@ await_success 10 grep -q tadhkir-watching "$work/kwin.log" || fail "the watching
 step_began=0
 begin_step() { step_began=$(wc -l <"$work/kwin.log"); }
 
-# KWin's latest word on the window titled TITLE (whose blanks KWin runs together): its FIELD.
+# KWin's latest word on the window titled TITLE: its FIELD.
 window_field() { # window_field TITLE FIELD
-    /usr/bin/python3 - "$1" "$2" "$work/kwin.log" "$step_began" <<'END'
-import itertools, json, sys
-title, field, log, began = sys.argv[1:]
-value = None
-for line in itertools.islice(open(log, encoding="utf-8", errors="replace"), int(began), None):
-    _, marker, state = line.partition("tadhkir-window ")
-    if marker and (window := json.loads(state))["caption"].split() == title.split():
-        value = window[field]
-if value is not None:
-    print(str(value).lower())
-END
+    /usr/bin/python3 "$tests_dir/system/kwin_windows.py" "$work/kwin.log" "$step_began" field "$1" "$2"
 }
 window_is() { [[ "$(window_field "$1" "$2")" == "$3" ]]; } # window_is TITLE FIELD VALUE
 in_front_of() { # in_front_of TITLE OTHER: TITLE active, and above OTHER
@@ -79,22 +69,8 @@ in_front_of() { # in_front_of TITLE OTHER: TITLE active, and above OTHER
 # Milliseconds from the last time the window titled COVER took the focus to the alert's demanding
 # attention after it, in KWin's lines.
 attention_after() { # attention_after COVER
-    /usr/bin/python3 - "$1" "$alert_title_full" "$work/kwin.log" "$step_began" <<'END'
-import itertools, json, sys
-cover, alert, log, began = sys.argv[1:]
-focused = attention = None
-for line in itertools.islice(open(log, encoding="utf-8", errors="replace"), int(began), None):
-    _, marker, state = line.partition("tadhkir-window ")
-    if not marker:
-        continue
-    window = json.loads(state)
-    if window["caption"].split() == cover.split() and window["active"]:
-        focused, attention = window["time"], None
-    elif (window["caption"].split() == alert.split() and window["demandsAttention"]
-          and focused is not None and attention is None):
-        attention = window["time"]
-print(round((attention - focused) * 1000))
-END
+    /usr/bin/python3 "$tests_dir/system/kwin_windows.py" "$work/kwin.log" "$step_began" attention-after \
+        "$1" "$alert_title_full"
 }
 
 # One alert on its own, covered by the window COVER, then brought forward from its notification.

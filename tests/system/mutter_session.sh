@@ -21,8 +21,7 @@ export WAYLAND_DISPLAY=tadhkir-mutter
 mutter --headless --virtual-monitor 1024x768 --wayland --wayland-display "$WAYLAND_DISPLAY" \
     -- "$work/tell-display" >"$work/mutter.log" 2>&1 &
 await_xwayland
-# A program's own X window by its class: mutter 48 draws window frames in X windows of its own
-# that bear the titles of the windows they frame.
+# A program's own X window by its class, for the reason open_other gives.
 program_window() { # program_window CLASS TITLE, each an extended regular expression
     local id
     for id in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
@@ -31,27 +30,11 @@ program_window() { # program_window CLASS TITLE, each an extended regular expres
     return 1
 }
 
-# The cover, an X window, given the focus as a pager gives it: mutter honours that.
-take_focus_with() { # take_focus_with ordinary|fullscreen NAME; sets $cover and $cover_pid
-    xmessage -name "$2" -bg red -geometry 800x600+112+84 "another program" &
-    cover_pid=$!
-    cover=$(await_success 5 prints program_window "^$2\$" .) || fail "the $1 window did not appear"
-    if [[ $1 == fullscreen ]]; then
-        wmctrl -i -r "$cover" -b add,fullscreen
-        await_success 5 bash -c "xprop -id $cover _NET_WM_STATE | grep -q FULLSCREEN" ||
-            fail "the other window did not go fullscreen"
-    fi
-    xdotool windowactivate --sync "$cover"
-    await_success 5 is_active "$cover" || fail "the $1 window did not take the focus"
-}
-active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*$')"; }
-is_active() { [[ "$(active_window)" == "$1" ]]; }
 # Mutter's stacking of its X windows, lowest first, as window ids.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | xargs printf '%d\n'; }
 above() { # above WINDOW OTHER
     [[ "$(stacking | grep -x -e "$1" -e "$2" | tail -n1)" == "$1" ]]
 }
-urgent() { xprop -id "$1" WM_HINTS | grep -q 'The urgency hint bit is set'; }
 above_and_urgent() { above "$1" "$2" && urgent "$1"; } # above_and_urgent ALERT COVER
 
 # The Wayland surface of the program's alert, in the requests the program logged.
@@ -86,11 +69,11 @@ if [[ $mode == xwayland ]]; then
     await_success 5 is_active "$alert" || fail "the alert opened without the focus"
     step "xwayland: the alert opened with the focus"
     for kind in ordinary fullscreen; do
-        take_focus_with "$kind" "other-$kind"
-        await_success 2 above_and_urgent "$alert" "$cover" ||
+        open_other "$kind" "other-$kind"
+        await_success 2 above_and_urgent "$alert" "$other" ||
             fail "the alert under the $kind window: stacking $(stacking | tr '\n' ' '), $(xprop -id "$alert" WM_HINTS | tr -s '\n\t' ' ')"
         step "xwayland: with the $kind window focused, the alert stays above it and is marked urgent"
-        kill "$cover_pid"
+        kill "$other_pid"
         await_success 5 is_active "$alert" || fail "the alert did not get the focus back"
     done
 else
@@ -103,7 +86,7 @@ else
     # when the alert has the focus back, after which it stops asking.
     export DISPLAY=$x_display
     since=$(wc -l <"$work/program.log")
-    take_focus_with fullscreen other
+    open_other fullscreen other
     await_success 2 asked_activation "$since" "$surface" ||
         fail "the alert under the fullscreen window did not ask mutter for attention"
     step "wayland: with a fullscreen window focused, the alert asked mutter for attention"

@@ -257,6 +257,28 @@ await_alert() { # await_alert DUE DEADLINE
     fail "no alert by $(clock_text "$2" %T); windows shown: $(visible_titles)"
 }
 
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*$')"; }
+is_active() { [[ "$(active_window)" == "$1" ]]; }                           # is_active WINDOW
+urgent() { xprop -id "$1" WM_HINTS | grep -q 'The urgency hint bit is set'; } # urgent WINDOW
+
+# Another program's window, red all over: ordinary over the middle of the screen, or fullscreen;
+# given the focus as a pager gives it. It is found by its class, as mutter 48 draws window frames
+# in X windows of its own that bear the titles of the windows they frame. Sets $other and
+# $other_pid.
+open_other() { # open_other ordinary|fullscreen NAME
+    xmessage -name "$2" -bg red -geometry 800x600+112+84 "another program" &
+    other_pid=$!
+    other=$(await_success 5 prints first_of_class "^$2\$") || fail "the $1 window did not appear"
+    if [[ $1 == fullscreen ]]; then
+        wmctrl -i -r "$other" -b add,fullscreen
+        await_success 5 bash -c "xprop -id $other _NET_WM_STATE | grep -q FULLSCREEN" ||
+            fail "the other window did not go fullscreen"
+    fi
+    xdotool windowactivate --sync "$other"
+    await_success 5 is_active "$other" || fail "the $1 window did not take the focus"
+}
+first_of_class() { xdotool search --onlyvisible --classname "$1" | head -n1; } # first_of_class CLASS
+
 click() { # click WINDOW X Y, in the window's own pixels
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
@@ -289,9 +311,12 @@ start_program_before_due() {
     LANG=C.UTF-8 LC_ALL=C.UTF-8 with_fake_clock "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
     main=$(await_success "$start_seconds" prints main_window_or_end) ||
-        fail "the main window did not appear in $start_seconds s"
+        fail "the main window did not appear in $start_seconds s; windows shown: $(visible_titles);" \
+            "the program's threads wait in: $(program_waits)"
     [[ "$main" != ended ]] || fail "the program ended before its main window appeared"
 }
+# Where the program's threads wait in the kernel, for a failure to tell.
+program_waits() { cat /proc/"$program_pid"/task/*/wchan 2>/dev/null | sort | uniq -c | tr -s '\n ' ' '; }
 # The main window once shown, or "ended" as soon as the program has: no use waiting on then.
 main_window_or_end() { if ended "$program_pid"; then echo ended; else first_visible "$main_title"; fi; }
 

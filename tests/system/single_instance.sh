@@ -19,13 +19,15 @@ press_start "$main"
 await_gone "$main_title" 5 || fail "the main window stayed after start"
 step "reminder armed, main window hidden"
 
+# The second start's own start-up, slow on a loaded machine, counts in neither time: it has
+# started once the first's main window comes forward, and ends at once after that.
 "$program" >"$work/second.log" 2>&1 &
 second_pid=$!
+await_window "$main_title" "$start_seconds" >/dev/null || fail "the first's main window did not come forward"
 await_exit "$second_pid" 5 || fail "the second start is still running"
 wait "$second_pid" || fail "the second start ended with status $?: $(cat "$work/second.log")"
-step "the second start ended at once with status 0"
+step "the second start brought the first forward and ended at once with status 0"
 
-await_window "$main_title" 5 >/dev/null || fail "the first's main window did not come forward"
 windows=$(xdotool search --onlyvisible --name "$main_title" | wc -l)
 ((windows == 1)) || fail "$windows main windows on the screen"
 step "the first's main window came forward, the only one"

@@ -15,7 +15,6 @@ state_has() { net_wm_state "$1" | grep -q "$2"; }
 state_lacks() { ! state_has "$@"; }
 # The urgency hint in WM_HINTS, which some window managers and panels show instead.
 urgent() { xprop -id "$1" WM_HINTS | grep -q 'The urgency hint bit is set'; }
-not_urgent() { ! urgent "$1"; }
 
 start_program_before_due
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The alert natively on sway (headless, as an unprivileged user: sway refuses root), as sway's own
-# tree shows it: covered by a window that took the focus, ordinary or fullscreen, it is marked
-# urgent within 2 s; the notification's show action hands the server's token on, which sway
-# answers as it answers every activation, and the notification comes back.
-#   sway_session.sh PROGRAM TOKEN_WINDOW
+# The alert on sway (headless, as an unprivileged user: sway refuses root), natively on Wayland or
+# through sway's XWayland, as sway's own tree shows it: covered by a window that took the focus,
+# ordinary or fullscreen, it is marked urgent within 2 s; the notification's show action hands the
+# server's token on, which sway answers as it answers every activation, and the notification comes
+# back.
+#   sway_session.sh PROGRAM TOKEN_WINDOW wayland|xwayland
 set -euo pipefail
 program=$(realpath "$1")
 token_window=$(realpath "$2")
+mode=$3
 source "$(dirname "$0")/wayland_desktop.sh"
 become_tester "$0" "$@"
 source "$(dirname "$0")/x_session.sh"
@@ -16,8 +18,14 @@ start_accessibility_bus
 start_notification_server
 
 export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
-# The test is all Wayland: no XWayland, which would take an X display number beside the tests'.
-printf 'output HEADLESS-1 resolution 1024x768\nxwayland disable\n' >"$work/sway.conf"
+echo 'output HEADLESS-1 resolution 1024x768' >"$work/sway.conf"
+if [[ $mode == xwayland ]]; then
+    write_display_teller
+    printf 'xwayland enable\nexec %q\n' "$work/tell-display" >>"$work/sway.conf"
+else
+    echo 'xwayland disable' >>"$work/sway.conf"
+fi
+unset DISPLAY
 sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
 await_success 10 compgen -G "$XDG_RUNTIME_DIR/sway-ipc.*.sock" >/dev/null ||
     fail "sway did not start"
@@ -67,17 +75,23 @@ print(round((urgent - focused) * 1000))
 END
 }
 
-start_wayland_program
+if [[ $mode == xwayland ]]; then
+    await_xwayland
+    export DISPLAY=$x_display
+    start_wayland_program xcb
+else
+    start_wayland_program
+fi
 fire_reminder "$due" "hello"
 await_success 20 view_is "$alert_title_full" focused true || fail "no alert on sway, or not focused"
-step "the alert opened with the focus"
+step "$mode: the alert opened with the focus"
 
 for cover in other fullscreen; do
     start_token_window "$cover"
     await_success 5 view_is "$cover" focused true || fail "the $cover window did not take the focus"
     await_success 2 view_is "$alert_title_full" urgent true ||
         fail "the alert under the $cover window is not urgent"
-    step "covered by the $cover window, the alert is urgent $(urgent_after "$cover") ms after it took the focus"
+    step "$mode: covered by the $cover window, the alert is urgent $(urgent_after "$cover") ms after it took the focus"
     # Sway (by default, "focus_on_window_activation urgent") answers every activation request,
     # with the user's token or without, by marking the window urgent: the alert stays behind, so
     # its notification comes back.
@@ -86,7 +100,11 @@ for cover in other fullscreen; do
     await_success 5 more_lines_than $((shown + 1)) "$work/notifications.log" ||
         fail "the alert stayed behind the $cover window and its notification did not come back"
     view_is "$alert_title_full" urgent true || fail "the alert left behind is no longer urgent"
-    step "the notification's show action left the alert urgent and the notification came back"
+    step "$mode: the notification's show action left the alert urgent and the notification came back"
     kill "$token_window_pid"
     await_success 5 view_is "$alert_title_full" focused true || fail "the alert did not get the focus back"
+    # Sway forgets its urgent mark as it gives the focus, while the X window's urgency hint stays
+    # until the program has seen the focus and taken it back; a hint set anew is no news then.
+    [[ $mode == wayland ]] || await_success 5 not_urgent "$(first_visible "$alert_title")" ||
+        fail "the alert with the focus back still has its urgency hint"
 done

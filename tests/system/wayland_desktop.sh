@@ -5,23 +5,27 @@
 
 # Runs this test script again as nobody when run as root, and ends with its status; the machine's
 # users stay as they are. Root's own folders (a clone in /root, say) are closed to nobody, so the
-# test runs from a copy of the test folders and of the programs it names, which goes with it.
-become_tester() { # become_tester SCRIPT PROGRAM…
+# test runs from a copy of the test folders and of the programs among its arguments, which goes
+# with it.
+become_tester() { # become_tester SCRIPT ARGUMENT…
     ((EUID == 0)) || return 0
-    local tests source copy status=0 programs=() program lsan=${LSAN_OPTIONS:-}
+    local tests source copy status=0 arguments=() argument lsan=${LSAN_OPTIONS:-}
     tests=$(realpath "$(dirname "$1")/..")
     copy=$(mktemp -d)
     for source in system support sanitizer; do
         cp -r "$tests/$source" "$copy/"
     done
-    for program in "${@:2}"; do
-        cp "$program" "$copy/${program##*/}"
-        programs+=("$copy/${program##*/}")
+    for argument in "${@:2}"; do
+        if [[ -f "$argument" ]]; then
+            cp "$argument" "$copy/${argument##*/}"
+            argument=$copy/${argument##*/}
+        fi
+        arguments+=("$argument")
     done
     chmod -R a+rX "$copy"
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
         env HOME=/nonexistent TMPDIR=/tmp LSAN_OPTIONS="${lsan//$tests/$copy}" \
-        bash "$copy/system/${1##*/}" "${programs[@]}" || status=$?
+        bash "$copy/system/${1##*/}" "${arguments[@]}" || status=$?
     rm -rf "$copy"
     exit "$status"
 }

@@ -260,6 +260,7 @@ await_alert() { # await_alert DUE DEADLINE
 active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*$')"; }
 is_active() { [[ "$(active_window)" == "$1" ]]; }                           # is_active WINDOW
 urgent() { xprop -id "$1" WM_HINTS | grep -q 'The urgency hint bit is set'; } # urgent WINDOW
+not_urgent() { ! urgent "$1"; }                                                 # not_urgent WINDOW
 
 # Another program's window, red all over: ordinary over the middle of the screen, or fullscreen;
 # given the focus as a pager gives it. It is found by its class, as mutter 48 draws window frames

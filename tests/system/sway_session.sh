@@ -10,6 +10,12 @@ program=$(realpath "$1")
 token_window=$(realpath "$2")
 mode=$3
 source "$(dirname "$0")/wayland_desktop.sh"
+# The X servers' socket folder as the system makes it, open to every user: sway's XWayland, run by
+# the unprivileged tester on a machine that has none yet, would make it its own and close it to
+# others.
+if [[ $mode == xwayland && ! -d /tmp/.X11-unix && $EUID == 0 ]]; then
+    install -d -m 1777 /tmp/.X11-unix
+fi
 become_tester "$0" "$@"
 source "$(dirname "$0")/x_session.sh"
 need_compositor sway
@@ -75,6 +81,14 @@ print(round((urgent - focused) * 1000))
 END
 }
 
+# The alert has the focus in sway's tree, and through XWayland the program has seen it: it has taken
+# back the X window's urgency hint. Sway reads that hint only as it changes, and forgets its own
+# urgent mark as it gives the focus; a hint set before that and set again after is no news.
+alert_has_focus() {
+    view_is "$alert_title_full" focused true &&
+        { [[ $mode == wayland ]] || not_urgent "$(first_visible "$alert_title")"; }
+}
+
 if [[ $mode == xwayland ]]; then
     await_xwayland
     export DISPLAY=$x_display
@@ -83,7 +97,7 @@ else
     start_wayland_program
 fi
 fire_reminder "$due" "hello"
-await_success 20 view_is "$alert_title_full" focused true || fail "no alert on sway, or not focused"
+await_success 20 alert_has_focus || fail "no alert on sway, or not focused"
 step "$mode: the alert opened with the focus"
 
 for cover in other fullscreen; do
@@ -102,9 +116,5 @@ for cover in other fullscreen; do
     view_is "$alert_title_full" urgent true || fail "the alert left behind is no longer urgent"
     step "$mode: the notification's show action left the alert urgent and the notification came back"
     kill "$token_window_pid"
-    await_success 5 view_is "$alert_title_full" focused true || fail "the alert did not get the focus back"
-    # Sway forgets its urgent mark as it gives the focus, while the X window's urgency hint stays
-    # until the program has seen the focus and taken it back; a hint set anew is no news then.
-    [[ $mode == wayland ]] || await_success 5 not_urgent "$(first_visible "$alert_title")" ||
-        fail "the alert with the focus back still has its urgency hint"
+    await_success 5 alert_has_focus || fail "the alert did not get the focus back"
 done

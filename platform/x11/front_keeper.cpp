@@ -139,6 +139,9 @@ FrontKeeper::FrontKeeper(QWidget& window) : QObject(&window), window_(window) {
 // As the window comes on screen and whenever the toolkit sees the focus come or go; once control
 // is back in the event loop, when the window is made and the window system told.
 bool FrontKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && window_.isActiveWindow()) {
+        focusSeen_ = true;
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::ActivationChange) {
         QTimer::singleShot(0, this, &FrontKeeper::Check);
     }
@@ -156,9 +159,12 @@ void FrontKeeper::Check() {
 }
 
 // A window that had the focus a moment ago asks for attention only after a pause; its state
-// stays as it is meanwhile, so that no request undoes another within the pause.
+// stays as it is meanwhile, so that no request undoes another within the pause. The focus counts
+// also when it came and went before this look (the pointer passing over the window where the
+// focus follows it, or a busy moment of the program's): the desktop forgot its sign of attention
+// as it gave the focus, and only a sign taken back and asked anew tells it again.
 void FrontKeeper::UpdateAttention() {
-    const bool focused = HasFocus(window_);
+    const bool focused = std::exchange(focusSeen_, false) || HasFocus(window_);
     if (focused) {
         sinceFocused_.start();
     } else if (sinceFocused_.isValid()) {

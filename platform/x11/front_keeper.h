@@ -49,4 +49,6 @@ private:
     QElapsedTimer sinceFocused_;
     // Requests since the window was last seen uncovered.
     int unansweredRecalls_ = 0;
+    // The toolkit told of the focus coming since the last look.
+    bool focusSeen_ = false;
 };

@@ -118,3 +118,20 @@ for cover in other fullscreen; do
     kill "$token_window_pid"
     await_success 5 alert_has_focus || fail "the alert did not get the focus back"
 done
+
+# A moment's focus that the program cannot see as it comes and goes (the pointer passing over the
+# alert where the focus follows the pointer, or a busy moment of the program's): sway forgets its
+# urgent mark as it gives the focus, and the alert is marked urgent again once the program runs.
+start_token_window other
+await_success 5 view_is other focused true || fail "the other window did not take the focus"
+await_success 2 view_is "$alert_title_full" urgent true || fail "the alert under the other window is not urgent"
+kill -STOP "$program_pid"
+swaymsg "[con_id=$(view_field "$alert_title_full" id)] focus" >/dev/null
+await_success 5 view_is "$alert_title_full" focused true || fail "sway did not give the alert the focus"
+swaymsg "[con_id=$(view_field other id)] focus" >/dev/null
+await_success 5 view_is other focused true || fail "sway did not give the other window the focus back"
+view_is "$alert_title_full" urgent false || fail "sway kept its urgent mark on a window it gave the focus"
+kill -CONT "$program_pid"
+await_success 3 view_is "$alert_title_full" urgent true ||
+    fail "after a moment's focus, unseen by the program, the alert is no longer marked urgent"
+step "$mode: after a moment's focus that the program could not see, the alert is marked urgent again"

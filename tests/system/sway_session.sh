@@ -3,7 +3,7 @@
 # through sway's XWayland, as sway's own tree shows it: covered by a window that took the focus,
 # ordinary or fullscreen, it is marked urgent within 2 s; the notification's show action hands the
 # server's token on, which sway answers as it answers every activation, and the notification comes
-# back.
+# back. Given the focus for a moment that the program cannot see, it is marked urgent again.
 #   sway_session.sh PROGRAM TOKEN_WINDOW wayland|xwayland
 set -euo pipefail
 program=$(realpath "$1")
@@ -124,7 +124,8 @@ done
 # urgent mark as it gives the focus, and the alert is marked urgent again once the program runs.
 start_token_window other
 await_success 5 view_is other focused true || fail "the other window did not take the focus"
-await_success 2 view_is "$alert_title_full" urgent true || fail "the alert under the other window is not urgent"
+await_success 2 view_is "$alert_title_full" urgent true ||
+    fail "the alert under the other window is not urgent"
 kill -STOP "$program_pid"
 swaymsg "[con_id=$(view_field "$alert_title_full" id)] focus" >/dev/null
 await_success 5 view_is "$alert_title_full" focused true || fail "sway did not give the alert the focus"

@@ -100,11 +100,21 @@ fire_reminder "$due" "hello"
 await_success 20 alert_has_focus || fail "no alert on sway, or not focused"
 step "$mode: the alert opened with the focus"
 
-for cover in other fullscreen; do
-    start_token_window "$cover"
-    await_success 5 view_is "$cover" focused true || fail "the $cover window did not take the focus"
+# Another program's window titled COVER takes the focus; the alert under it is urgent within 2 s.
+cover_alert() { # cover_alert COVER
+    start_token_window "$1"
+    await_success 5 view_is "$1" focused true || fail "the $1 window did not take the focus"
     await_success 2 view_is "$alert_title_full" urgent true ||
-        fail "the alert under the $cover window is not urgent"
+        fail "the alert under the $1 window is not urgent"
+}
+# Sway gives the focus to the window titled TITLE, as a user's command or pointer does.
+sway_focus() { # sway_focus TITLE
+    swaymsg "[con_id=$(view_field "$1" id)] focus" >/dev/null
+    await_success 5 view_is "$1" focused true || fail "sway did not give the window $1 the focus"
+}
+
+for cover in other fullscreen; do
+    cover_alert "$cover"
     step "$mode: covered by the $cover window, the alert is urgent $(urgent_after "$cover") ms after it took the focus"
     # Sway (by default, "focus_on_window_activation urgent") answers every activation request,
     # with the user's token or without, by marking the window urgent: the alert stays behind, so
@@ -122,15 +132,10 @@ done
 # A moment's focus that the program cannot see as it comes and goes (the pointer passing over the
 # alert where the focus follows the pointer, or a busy moment of the program's): sway forgets its
 # urgent mark as it gives the focus, and the alert is marked urgent again once the program runs.
-start_token_window other
-await_success 5 view_is other focused true || fail "the other window did not take the focus"
-await_success 2 view_is "$alert_title_full" urgent true ||
-    fail "the alert under the other window is not urgent"
+cover_alert other
 kill -STOP "$program_pid"
-swaymsg "[con_id=$(view_field "$alert_title_full" id)] focus" >/dev/null
-await_success 5 view_is "$alert_title_full" focused true || fail "sway did not give the alert the focus"
-swaymsg "[con_id=$(view_field other id)] focus" >/dev/null
-await_success 5 view_is other focused true || fail "sway did not give the other window the focus back"
+sway_focus "$alert_title_full"
+sway_focus other
 view_is "$alert_title_full" urgent false || fail "sway kept its urgent mark on a window it gave the focus"
 kill -CONT "$program_pid"
 await_success 3 view_is "$alert_title_full" urgent true ||

@@ -20,7 +20,7 @@ end_jobs() {
     kill -KILL $pids 2>/dev/null || true
     wait 2>/dev/null || true
 }
-trap 'end_jobs; release_display; rm -rf "$work"' EXIT
+trap 'end_jobs; release_display; forget_compositor_display; rm -rf "$work"' EXIT
 
 # Seconds a program started by another one (a session manager, a launcher, the bus) may take to
 # show itself on a loaded machine: only a failing test waits that long.
@@ -85,15 +85,24 @@ start_x_server() {
 # sockets and take no lock, and a compositor's XWayland, which goes by the locks (KWin's), would
 # remove the socket of a number without one on its way to a free number.
 claim_display() { # claim_display NUMBER
-    local lock=/tmp/.X$1-lock owner
-    if [[ -e "$lock" ]]; then
-        # A lock whose owner has gone is stale, as X servers count it.
-        owner=$(tr -d ' \n' <"$lock" 2>/dev/null) || return 1
-        [[ "$owner" =~ ^[0-9]+$ ]] && ended "$owner" || return 1
-        rm -f "$lock"
-    fi
+    local lock=/tmp/.X$1-lock
+    remove_stale_lock "$1" || return 1
     (set -o noclobber && printf '%10d\n' $$ >"$lock") 2>/dev/null || return 1
     x_lock=$lock
+}
+# Removes display NUMBER's lock and socket when the lock's owner has gone: it is stale, as X
+# servers count it. Fails while a living owner holds it.
+remove_stale_lock() { # remove_stale_lock NUMBER
+    local lock=/tmp/.X$1-lock owner
+    [[ -e "$lock" ]] || return 0
+    owner=$(tr -d ' \n' <"$lock" 2>/dev/null) || return 1
+    [[ "$owner" =~ ^[0-9]+$ ]] && ended "$owner" || return 1
+    rm -f "$lock" "/tmp/.X11-unix/X$1"
+}
+# A compositor killed at the test's end, rather than ended politely, leaves its XWayland's lock
+# and socket behind.
+forget_compositor_display() {
+    [[ -z "${x_display:-}" ]] || remove_stale_lock "${x_display#:}" || true
 }
 release_display() {
     [[ -n "${x_lock:-}" && "$(tr -d ' ' <"$x_lock" 2>/dev/null)" == "$$" ]] && rm -f "$x_lock"
@@ -313,11 +322,27 @@ start_program_before_due() {
     program_pid=$!
     main=$(await_success "$start_seconds" prints main_window_or_end) ||
         fail "the main window did not appear in $start_seconds s; windows shown: $(visible_titles);" \
-            "the program's threads wait in: $(program_waits)"
+            "the program's threads wait in: $(program_waits); its windows: $(program_windows);" \
+            "the window manager's check window: $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)"
     [[ "$main" != ended ]] || fail "the program ended before its main window appeared"
 }
 # Where the program's threads wait in the kernel, for a failure to tell.
-program_waits() { cat /proc/"$program_pid"/task/*/wchan 2>/dev/null | sort | uniq -c | tr -s '\n ' ' '; }
+program_waits() {
+    local task
+    for task in /proc/"$program_pid"/task/*; do
+        printf '%s ' "$(cat "$task/comm" 2>/dev/null):$(cat "$task/wchan" 2>/dev/null)"
+    done
+}
+# The program's X windows, each with its title, its map state and whether a window manager took
+# it (WM_STATE), for a failure to tell a window never made from one never mapped or never seen.
+program_windows() {
+    local id
+    for id in $(xdotool search --pid "$program_pid" . 2>/dev/null); do
+        printf '[%s %s %s %s] ' "$id" "$(xdotool getwindowname "$id" 2>/dev/null)" \
+            "$(xwininfo -id "$id" 2>/dev/null | grep -o 'Map State: .*')" \
+            "$(xprop -id "$id" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')"
+    done
+}
 # The main window once shown, or "ended" as soon as the program has: no use waiting on then.
 main_window_or_end() { if ended "$program_pid"; then echo ended; else first_visible "$main_title"; fi; }
 

@@ -139,8 +139,8 @@ void Form2::Notification_Snooze() {
 }
 
 // The tray offers the notification's choices to a user whose desktop shows no notification.
-void Form2::Tray_ShowAlert() {
-    BringForward({});
+void Form2::Tray_ShowAlert(const QString& activationToken) {
+    BringForward(activationToken);
 }
 
 void Form2::Tray_Stop() {

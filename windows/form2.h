@@ -43,7 +43,7 @@ private:
     void Notification_ShowAlert(const QString& activationToken);
     void Notification_Stop();
     void Notification_Snooze();
-    void Tray_ShowAlert();
+    void Tray_ShowAlert(const QString& activationToken);
     void Tray_Stop();
     void Tray_Snooze();
     // To the front, with the token handed over with the user's choice, if any; the notification

@@ -1,6 +1,5 @@
 #include "windows/reminder_tray.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -50,7 +49,7 @@ const MenuDesign kWaitingEntries{{
     {QStringLiteral("خروج"), &ReminderTray::exitRequested},
 }};
 const MenuDesign kAlertEntries{{
-    {AlertChoice::ShowAlert, &ReminderTray::showAlertRequested},
+    {AlertChoice::ShowAlert, &ReminderTray::ShowAlertFromMenu},
     {AlertChoice::Stop, &ReminderTray::stopRequested},
     {AlertChoice::Snooze, &ReminderTray::snoozeRequested},
 }};
@@ -76,23 +75,18 @@ ReminderTray::ReminderTray() {
 
 ReminderTray::~ReminderTray() = default;
 
-// Qt settles once in a run whether icons go to a StatusNotifierItem host or to an XEmbed tray, as
-// the first icon is made: made with the first reminder rather than at start, the icon goes to the
-// host there is then. It is also decoded then rather than when the main window has to appear.
+// The kind of tray icon is settled once in a run, as the first icon is made: made with the first
+// reminder rather than at start, the icon goes to the tray there is then. It is also decoded then
+// rather than when the main window has to appear.
 void ReminderTray::MakeIcon() {
-    icon_ = std::make_unique<QSystemTrayIcon>(LoadWristwatchIcon());
-    icon_->setContextMenu(&menu_);
-    connect(icon_.get(), &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason != QSystemTrayIcon::Trigger) {
-                    return;
-                }
-                if (alerting_) {
-                    emit showAlertRequested();
-                } else {
-                    emit showWindowRequested();
-                }
-            });
+    icon_ = TrayIcon::ForDesktop(LoadWristwatchIcon(), menu_);
+    connect(icon_.get(), &TrayIcon::clicked, this, [this](const QString& activationToken) {
+        if (alerting_) {
+            emit showAlertRequested(activationToken);
+        } else {
+            emit showWindowRequested();
+        }
+    });
 }
 
 void ReminderTray::Show(const QString& time, const QString& message) {
@@ -101,11 +95,9 @@ void ReminderTray::Show(const QString& time, const QString& message) {
     }
     time_ = time;
     OfferAlertChoices(false);
-    icon_->setToolTip(time + u'\n' + FirstLine(message));
+    icon_->SetToolTip(time + u'\n' + FirstLine(message));
     shown_ = true;
-    // Shown on X even with no tray yet: Qt docks a visible icon in whatever tray starts later.
-    icon_->setVisible(QGuiApplication::platformName() == QLatin1String("xcb") ||
-                      QSystemTrayIcon::isSystemTrayAvailable());
+    icon_->SetVisible(true);
 }
 
 void ReminderTray::ShowAlertChoices() {
@@ -130,17 +122,16 @@ void ReminderTray::Hide() {
     shown_ = false;
     OfferAlertChoices(false);
     if (icon_) {
-        icon_->hide();
+        icon_->SetVisible(false);
     }
 }
 
 void ReminderTray::TellKeepsRunning() {
-    if (toldKeepsRunning_ || !icon_ || !icon_->isVisible()) {
+    if (toldKeepsRunning_ || !icon_ || !icon_->IsVisible()) {
         return;
     }
     toldKeepsRunning_ = true;
-    icon_->showMessage(
+    icon_->ShowMessage(
         QStringLiteral("تذكير"),
-        QStringLiteral("يبقى تذكير يعمل هنا، وسينبّهك في الساعة \u2066%1\u2069.").arg(time_),
-        QSystemTrayIcon::Information);
+        QStringLiteral("يبقى تذكير يعمل هنا، وسينبّهك في الساعة \u2066%1\u2069.").arg(time_));
 }

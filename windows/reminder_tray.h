@@ -3,8 +3,9 @@
 #include <QMenu>
 #include <QObject>
 #include <QString>
-#include <QSystemTrayIcon>
 #include <memory>
+
+#include "platform/tray/tray_icon.h"
 
 // The wristwatch in the desktop's tray while a reminder waits, so that a hidden main window is
 // never out of reach. Its tooltip tells the time and the message; a click asks for the main
@@ -33,15 +34,18 @@ public:
     // The time of the reminder shown.
     const QString& Time() const { return time_; }
     QMenu& Menu() { return menu_; }
+    // The menu's «إظهار التنبيه»: no token comes with a menu's choice.
+    void ShowAlertFromMenu() { emit showAlertRequested({}); }
     // The icon, made with the first reminder; nullptr before.
-    QSystemTrayIcon* Icon() { return icon_.get(); }
+    TrayIcon* Icon() { return icon_.get(); }
 
 signals:
     void showWindowRequested();
     void cancelRequested();
     void exitRequested();
-    // The alert's choices.
-    void showAlertRequested();
+    // The alert's choices; a click on the icon brings the alert with the tray's activation token
+    // (empty where the tray handed none).
+    void showAlertRequested(const QString& activationToken);
     void stopRequested();
     void snoozeRequested();
 
@@ -54,7 +58,7 @@ private:
     QList<QAction*> waitingEntries_;
     QList<QAction*> alertEntries_;
     bool alerting_ = false;
-    std::unique_ptr<QSystemTrayIcon> icon_;
+    std::unique_ptr<TrayIcon> icon_;
     QString time_;
     bool shown_ = false;
     bool toldKeepsRunning_ = false;

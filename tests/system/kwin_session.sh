@@ -3,7 +3,7 @@
 # of the test's loaded into KWin), natively on Wayland or through KWin's XWayland: covered by a
 # window that took the focus, ordinary or fullscreen, it demands attention within 2 s; the
 # notification's show action, with the token the server hands over, brings it in front of that
-# window with the focus.
+# window with the focus, and so does a click on the tray icon with the token of a tray's host.
 #   kwin_session.sh PROGRAM TOKEN_WINDOW wayland|xwayland
 set -euo pipefail
 program=$(realpath "$1")
@@ -15,6 +15,7 @@ need_compositor kwin_wayland
 start_session_bus
 start_accessibility_bus
 start_notification_server
+start_status_notifier_host
 
 # A copy of KWin: where the test runs without the file capability that KWin's own binary carries,
 # the system refuses to start that binary at all.
@@ -73,8 +74,9 @@ attention_after() { # attention_after COVER
         "$1" "$alert_title_full"
 }
 
-# One alert on its own, covered by the window COVER, then brought forward from its notification.
-cover_and_bring_forward() { # cover_and_bring_forward COVER
+# One alert on its own, covered by the window COVER, then brought forward from its notification or
+# from the tray icon.
+cover_and_bring_forward() { # cover_and_bring_forward COVER notification|tray
     begin_step
     if [[ $mode == xwayland ]]; then
         start_wayland_program xcb
@@ -88,13 +90,21 @@ cover_and_bring_forward() { # cover_and_bring_forward COVER
     await_success 2 window_is "$alert_title_full" demandsAttention true ||
         fail "the alert under the $1 window does not demand attention"
     step "$mode, covered by the $1 window: the alert demands attention $(attention_after "$1") ms after it took the focus"
-    choose_notification_with_token "$1"
-    await_success 5 in_front_of "$alert_title_full" "$1" ||
-        fail "the notification's show action left the alert behind the $1 window"
-    step "$mode: the notification's show action brought the alert in front of the $1 window"
+    if [[ $2 == notification ]]; then
+        choose_notification_with_token "$1"
+        await_success 5 in_front_of "$alert_title_full" "$1" ||
+            fail "the notification's show action left the alert behind the $1 window"
+        step "$mode: the notification's show action brought the alert in front of the $1 window"
+    else
+        click_tray_icon_with_token "$1"
+        await_success 5 in_front_of "$alert_title_full" "$1" ||
+            fail "a click on the tray icon left the alert behind the $1 window"
+        step "$mode: a click on the tray icon, with the host's token, brought the alert in front of the $1 window"
+    fi
     kill "$token_window_pid" "$program_pid"
     await_exit "$program_pid" 5 || fail "the program did not end on request"
 }
 
-cover_and_bring_forward other
-cover_and_bring_forward fullscreen
+cover_and_bring_forward other notification
+cover_and_bring_forward fullscreen notification
+cover_and_bring_forward fullscreen tray

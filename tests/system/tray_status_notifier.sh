@@ -9,8 +9,7 @@ open_session "$1" bus
 
 start_program_before_due
 
-/usr/bin/python3 "$(dirname "$0")/status_notifier_watcher.py" >"$work/items" 2>"$work/watcher.log" &
-await_success 10 bus_name_held org.kde.StatusNotifierWatcher || fail "the stand-in watcher did not start"
+start_status_notifier_host
 
 type_reminder "$main" "10:00:00" "اجتماع الفريق"
 press_start "$main"

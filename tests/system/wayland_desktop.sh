@@ -83,17 +83,37 @@ start_token_window() { # start_token_window TITLE
     token_window_pid=$!
 }
 
-# The user chooses the alert's notification on a desktop whose shell hands over a token from the
-# window in front, TITLE, the only one the compositor grants as the user's.
-choose_notification_with_token() { # choose_notification_with_token TITLE
+# A token from the window in front, TITLE, the only one the compositor grants as the user's, as
+# a desktop's shell takes one for what the user clicks in it.
+token_from_window() { # token_from_window TITLE
     local tokens
     tokens=$(wc -l <"$work/$1.tokens")
     kill -USR1 "$token_window_pid"
     await_success 5 more_lines_than "$tokens" "$work/$1.tokens" ||
         fail "the $1 window got no token: $(cat "$work/$1.log")"
-    tail -n1 "$work/$1.tokens" >"$work/token"
+    tail -n1 "$work/$1.tokens"
+}
+
+# The user chooses the alert's notification on a desktop whose shell hands over a token from the
+# window in front, TITLE.
+choose_notification_with_token() { # choose_notification_with_token TITLE
+    token_from_window "$1" >"$work/token"
     await_success 5 grep -q '^shown' "$work/notifications.log" || fail "no notification shown"
     kill -USR1 "$notification_server_pid"
+}
+
+# The user clicks the program's tray icon in a host that hands over a token from the window in
+# front, TITLE, as KDE Plasma's does.
+click_tray_icon_with_token() { # click_tray_icon_with_token TITLE
+    local token item
+    token=$(token_from_window "$1")
+    item=$(tail -n1 "$work/items")
+    [[ -n "$item" ]] || fail "no tray icon came to the host"
+    gdbus call --session --dest "$item" --object-path /StatusNotifierItem \
+        --method org.kde.StatusNotifierItem.ProvideXdgActivationToken "$token" >/dev/null ||
+        fail "the tray icon took no token"
+    gdbus call --session --dest "$item" --object-path /StatusNotifierItem \
+        --method org.kde.StatusNotifierItem.Activate 0 0 >/dev/null || fail "the tray icon took no click"
 }
 
 # A program for the compositor to start, $work/tell-display: compositors pick the X display of

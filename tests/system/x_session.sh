@@ -438,6 +438,14 @@ EOT
     stdbuf -oL dbus-monitor --session "interface='org.freedesktop.Notifications'" >"$work/calls.log" 2>&1 &
 }
 
+# A StatusNotifierItem host's stand-in: the bus names of the items registered go to $work/items.
+start_status_notifier_host() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/status_notifier_watcher.py" >"$work/items" \
+        2>"$work/watcher.log" &
+    await_success 10 bus_name_held org.kde.StatusNotifierWatcher ||
+        fail "the stand-in watcher did not start: $(cat "$work/watcher.log")"
+}
+
 notifications_shown() { # notifications_shown COUNT: whether dunst shows COUNT notifications
     [[ "$(dunstctl count displayed)" == "$1" ]]
 }

@@ -2,6 +2,7 @@
 #include <QSystemTrayIcon>
 #include <algorithm>
 
+#include "platform/tray/qt_tray_icon.h"
 #include "window_test.h"
 
 // The offscreen platform has no tray: here the icon is up only in the tray's own account, and the
@@ -43,9 +44,9 @@ namespace {
 ReminderTray& Tray(ProgramUnderTest& program) {
     return program.host.Instance<Form1>().Tray();
 }
-// The icon of a reminder set.
-QSystemTrayIcon& TrayIcon(ProgramUnderTest& program) {
-    return *Tray(program).Icon();
+// The icon of a reminder set, as Qt shows it: with no StatusNotifierItem host here.
+QtTrayIcon& Icon(ProgramUnderTest& program) {
+    return dynamic_cast<QtTrayIcon&>(*Tray(program).Icon());
 }
 
 // The entries the menu offers now.
@@ -85,9 +86,9 @@ void ReminderTrayTest::comesWithTheReminderAndGoesWithItsAlert() {
     QTest::mouseClick(program.Button("Command1"), Qt::LeftButton);
     QVERIFY(!program.MainVisible());
     QVERIFY(tray.IsShown());
-    QVERIFY(!tray.Icon()->isVisible());  // no tray here: the desktop sees nothing
-    QVERIFY(!tray.Icon()->icon().isNull());
-    QCOMPARE(tray.Icon()->toolTip(), QStringLiteral("09:00:05\nاجتماع الفريق"));
+    QVERIFY(!tray.Icon()->IsVisible());  // no tray here: the desktop sees nothing
+    QVERIFY(!Icon(program).Icon().icon().isNull());
+    QCOMPARE(tray.Icon()->ToolTip(), QStringLiteral("09:00:05\nاجتماع الفريق"));
 
     program.services.clockText = QStringLiteral("09:00:05");
     QTRY_VERIFY(program.AlertLoaded());
@@ -159,7 +160,7 @@ void ReminderTrayTest::menuEntriesStandFlushRight() {
 void ReminderTrayTest::clickBringsTheWindowBackWhileTheReminderWaits() {
     ProgramUnderTest program;
     QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
-    QSystemTrayIcon& icon = TrayIcon(program);
+    QSystemTrayIcon& icon = Icon(program).Icon();
 
     emit icon.activated(QSystemTrayIcon::Context);  // the menu's business, not the window's
     QVERIFY(!program.MainVisible());
@@ -182,7 +183,7 @@ void ReminderTrayTest::clickBringsTheWindowBackWhileTheReminderWaits() {
 void ReminderTrayTest::refusedStartKeepsTheWaitingReminder() {
     ProgramUnderTest program;
     QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("الموعد الأول")));
-    emit TrayIcon(program).activated(QSystemTrayIcon::Trigger);
+    emit Icon(program).Icon().activated(QSystemTrayIcon::Trigger);
     QVERIFY(program.MainVisible());
 
     QVERIFY(program.Arm(QStringLiteral("10:60"), QStringLiteral("موعد مرفوض")));
@@ -212,7 +213,7 @@ void ReminderTrayTest::menuEntries() {
 
     ProgramUnderTest program;
     QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
-    TrayIcon(program).contextMenu()->actions().at(static_cast<int>(entry))->trigger();
+    Icon(program).Icon().contextMenu()->actions().at(static_cast<int>(entry))->trigger();
 
     QVERIFY(!program.services.ended);
     QVERIFY(program.MainVisible());
@@ -230,7 +231,7 @@ void ReminderTrayTest::exitEntryEndsTheProgram() {
     ProgramUnderTest program;
     program.services.answer = Answer::Proceed;
     QVERIFY(program.Arm(QStringLiteral("09:00:05"), QStringLiteral("موعد")));
-    TrayIcon(program).contextMenu()->actions().at(static_cast<int>(Entry::Exit))->trigger();
+    Icon(program).Icon().contextMenu()->actions().at(static_cast<int>(Entry::Exit))->trigger();
     QCOMPARE(program.services.questions.size(), 1u);
     QCOMPARE(program.services.ended, std::optional(ExitStatus::Normal));
 }
@@ -272,7 +273,7 @@ void ReminderTrayTest::alertsChoices() {
     QCOMPARE(VisibleTexts(tray.Menu()), kAlertEntries);
     switch (choice) {
         case WhileAlerting::ClickIcon:
-            emit TrayIcon(program).activated(QSystemTrayIcon::Trigger);
+            emit Icon(program).Icon().activated(QSystemTrayIcon::Trigger);
             break;
         case WhileAlerting::Stop:
             QVERIFY(Choose(program, kAlertEntries[1]));

@@ -482,11 +482,11 @@ void WaitingReminderTest::snoozeSetsTheReminderAgain() {
     QCOMPARE(services.notification.withdrawals, 1);
     ReminderTray& tray = program.host.Instance<Form1>().Tray();
     QVERIFY(tray.IsShown());
-    QCOMPARE(tray.Icon()->toolTip(), TimeOf(dueAgain) + u'\n' + message);
+    QCOMPARE(tray.Icon()->ToolTip(), TimeOf(dueAgain) + u'\n' + message);
     QVERIFY(services.logoutHeldFor->contains(TimeOf(dueAgain)));
     // The alert has gone: a late choice in its notification changes nothing.
     emit services.notification.snoozeRequested();
-    QCOMPARE(tray.Icon()->toolTip(), TimeOf(dueAgain) + u'\n' + message);
+    QCOMPARE(tray.Icon()->ToolTip(), TimeOf(dueAgain) + u'\n' + message);
 
     QCOMPARE(FiresAt(program, notYet), kWaits);
     emit tray.showWindowRequested();

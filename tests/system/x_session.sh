@@ -398,7 +398,30 @@ start_window_manager() { # start_window_manager COMMAND…
 }
 manages_the_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-start_openbox() { start_window_manager openbox --sm-disable; }
+start_openbox() {
+    start_window_manager openbox --sm-disable
+    await_openbox_reading
+}
+# Openbox sets its check window before it reads its first events, and a window mapped in between
+# (the program's, started at once) can wait unmanaged and unseen until some other event reaches
+# openbox. It reads them once it has managed a window of the test's, touched awake by a change to
+# a property of the root window on each try.
+await_openbox_reading() {
+    xmessage -name tadhkir-probe "probe" >/dev/null 2>&1 &
+    local probe_pid=$! probe
+    probe=$(await_success 5 prints xdotool search --classname '^tadhkir-probe$') ||
+        fail "the probe window did not appear"
+    await_success 10 managed_after_touch "$probe" ||
+        fail "openbox did not manage the probe window: $(cat "$work/window-manager.log")"
+    kill "$probe_pid"
+    wait "$probe_pid" 2>/dev/null || true
+    await_success 5 eval '! xprop -root _NET_CLIENT_LIST | grep -qi "$(printf "%#x" "$probe")"' ||
+        fail "openbox kept the probe window"
+}
+managed_after_touch() { # managed_after_touch WINDOW
+    xprop -root -f _TADHKIR_TOUCH 8s -set _TADHKIR_TOUCH 1
+    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state'
+}
 
 
 # The program's visible windows other than its main window and alert: the icon, a menu.

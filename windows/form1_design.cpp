@@ -19,7 +19,7 @@ constexpr FontDesign kSimplifiedArabicBold{"Simplified Arabic", 12, 700};
 constexpr FontDesign kTahomaBold{"Tahoma", 12, 700};
 constexpr FontDesign kTahoma{"Tahoma", 8.25, 400};
 
-constexpr std::array kControls{
+constexpr std::array kForm1Controls{
     ControlDesign{.name = "Label5",
                   .kind = ControlKind::Label,
                   .bounds = {3600, 840, 1695, 255},
@@ -115,7 +115,7 @@ constexpr std::array kControls{
                   .accessibleName = "عنوان الموعد"},
 };
 
-constexpr std::array kTimers{
+constexpr std::array kForm1Timers{
     TimerDesign{"Timer1", 100},  // the clock
     TimerDesign{"Timer2", 100},  // the due check
 };
@@ -130,6 +130,6 @@ const WindowDesign kForm1Design{
     .backColor = kOlive,
     .picture = AssetPaths::MainBackground,
     .icon = LoadWristwatchIcon,
-    .controls = kControls,
-    .timers = kTimers,
+    .controls = kForm1Controls,
+    .timers = kForm1Timers,
 };

@@ -12,7 +12,7 @@ constexpr ColorValue kLavender{0x00FFC0C0};
 constexpr ColorValue kDesktop{0x80000001};
 constexpr ColorValue kHighlightText{0x8000000E};
 
-constexpr std::array kControls{
+constexpr std::array kForm2Controls{
     ControlDesign{
         .name = "Text1",
         .kind = ControlKind::TextBox,
@@ -49,7 +49,7 @@ constexpr std::array kControls{
                   .accessibleName = "عداد الوميض"},
 };
 
-constexpr std::array kTimers{
+constexpr std::array kForm2Timers{
     TimerDesign{"Timer1", 300},  // the running time and the blink cycle
 };
 
@@ -68,6 +68,6 @@ const WindowDesign kForm2Design{
     .backColor = kLavender,
     .picture = AssetPaths::AlertBackground,
     .icon = LoadAlarmClockIcon,
-    .controls = kControls,
-    .timers = kTimers,
+    .controls = kForm2Controls,
+    .timers = kForm2Timers,
 };

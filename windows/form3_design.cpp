@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array kControls{
+constexpr std::array kForm3Controls{
     // Transparent, so that the web address in the picture shows through.
     ControlDesign{.name = "Label1",
                   .kind = ControlKind::Label,
@@ -28,5 +28,5 @@ const WindowDesign kForm3Design{
         "صورة بنفسجية كُتب فيها «فريق تذكير» بخط عربي لامع، وتحته "
         "«((تذكير))»، وفي أسفلها عنوان موقع الويب",
     .picture = AssetPaths::AboutPicture,
-    .controls = kControls,
+    .controls = kForm3Controls,
 };

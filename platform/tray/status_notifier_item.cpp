@@ -105,8 +105,6 @@ QString StatusNotifierServiceName() {
         .arg(++items);
 }
 
-}  // namespace
-
 // org.kde.StatusNotifierItem for its parent item.
 class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
@@ -175,6 +173,8 @@ private:
     StatusNotifierItem& item_;
     const QList<ItemPixmap> pixmaps_;
 };
+
+}  // namespace
 
 bool StatusNotifierItem::HostShowsItems(QDBusConnection bus) {
     if (!bus.isConnected() || !bus.interface()->isServiceRegistered(kWatcherService)) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kGrid = 32;
+constexpr double kClockGrid = 32;
 
 // A painter on a fresh transparent icon, with one unit of the grid per 1/32 of its width.
 struct IconCanvas {
@@ -21,10 +21,10 @@ struct IconCanvas {
         image.fill(Qt::transparent);
         painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / kGrid, size / kGrid);
+        painter.scale(size / kClockGrid, size / kClockGrid);
     }
     // Grid units for `pixels` device pixels, so hairlines never get thinner than a pixel.
-    double Pixels(double pixels) const { return pixels * kGrid / image.width(); }
+    double Pixels(double pixels) const { return pixels * kClockGrid / image.width(); }
     // The device pixel under a point, in grid units.
     QRectF PixelAt(QPointF point) const {
         const double unit = Pixels(1);

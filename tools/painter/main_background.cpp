@@ -11,7 +11,7 @@
 namespace {
 
 // Where the main window's white labels stand; the two on the first line are shown dimmed.
-const std::vector<QRect> kWhiteLabels = {
+const std::vector<QRect> kMainWhiteLabels = {
     {240, 56, 113, 17}, {144, 56, 97, 17}, {160, 80, 185, 25}, {152, 144, 193, 25}};
 
 const QColor kPlaqueTop(0x0C, 0x2A, 0x5E);
@@ -76,7 +76,7 @@ QImage DrawMainBackground(double scale) {
                               {0.5, QColor(0x5A, 0x68, 0x73)},
                               {1, QColor(0x9E, 0x9F, 0x91)}};
     picture.panel.branchingLines = 14;
-    picture.panel.textAreas.assign(kWhiteLabels.begin(), kWhiteLabels.end());
+    picture.panel.textAreas.assign(kMainWhiteLabels.begin(), kMainWhiteLabels.end());
     picture.seed = 0x7AD4B1;
 
     QImage image = DrawFramedPicture(picture, scale);
@@ -84,6 +84,6 @@ QImage DrawMainBackground(double scale) {
     painter.scale(scale, scale);
     PaintTitleBanner(painter, QRect(0, 0, picture.size.width(), picture.frame.top()));
     painter.end();
-    DarkenBehindWhiteText(image, scale, kWhiteLabels);
+    DarkenBehindWhiteText(image, scale, kMainWhiteLabels);
     return image;
 }

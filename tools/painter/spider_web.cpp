@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kGrid = 32;
+constexpr double kWebGrid = 32;
 constexpr int kSpokes = 8;
 // Each spoke a little longer or shorter than the last, as a real web is never quite round.
 constexpr double kSpokeLengths[kSpokes] = {10.2, 9.4, 10.0, 9.6, 10.4, 9.2, 10.3, 9.7};
@@ -85,8 +85,8 @@ QImage DrawSpiderWeb(int size, bool rainbowTints) {
     QPainter painter(&image);
     // Soft edges would turn the threads of the small pointers into grey mist.
     painter.setRenderHint(QPainter::Antialiasing, size >= 48);
-    painter.scale(size / kGrid, size / kGrid);
-    const double pixel = kGrid / size;
+    painter.scale(size / kWebGrid, size / kWebGrid);
+    const double pixel = kWebGrid / size;
 
     // A shadow one pixel down and right keeps the white threads visible on white pages.
     const bool pixelExact = size < 32;

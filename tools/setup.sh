@@ -11,15 +11,23 @@ case "$mode" in
     *) echo "usage: tools/setup.sh run|test" >&2; exit 2 ;;
 esac
 
-# The packages of tools/packages.txt under [run], or under every section for the tests.
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+# The packages of tools/packages.txt under [run], or under every section for the tests; one that
+# comes "with" others only where one of those is installed.
 wanted_packages() {
-    local section=run line
+    local section=run line package other others
     while read -r line; do
         case "$line" in
-            '' | \#*) ;;
-            \[*\]) section=${line:1:-1} ;;
-            *) [[ "$mode" == test || "$section" == run ]] && echo "$line" ;;
+            '' | \#*) continue ;;
+            \[*\]) section=${line:1:-1}; continue ;;
         esac
+        [[ "$mode" == test || "$section" == run ]] || continue
+        package=${line%% with *}
+        [[ "$package" == "$line" ]] && { echo "$package"; continue; }
+        IFS='|' read -ra others <<<"${line#* with }"
+        for other in "${others[@]}"; do
+            installed "$other" && { echo "$package"; break; }
+        done
     done < tools/packages.txt
 }
 
@@ -42,8 +50,7 @@ apt_update() {
 install_missing() {
     local missing=() package
     while read -r package; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$package")
+        installed "$package" || missing+=("$package")
     done < <(wanted_packages)
     ((${#missing[@]})) || return 0
     echo "Installing: ${missing[*]}"

@@ -14,9 +14,11 @@ const QString kServiceName = QLatin1String(kApplicationId);
 // The object path that the freedesktop Application interface derives from the name.
 const QString kObjectPath = u'/' + QString(kServiceName).replace(u'.', u'/');
 const QString kInterface = QStringLiteral("org.freedesktop.Application");
-// A program that holds the name but does not answer in this time is stuck; starting anew is
-// better than waiting for it.
-constexpr int kAnswerTimeoutMs = 5000;
+// A program that holds the name but does not answer in this time is stuck, and starting anew is
+// better than waiting for it. The bus's own default, as GLib's and KDE's applications wait: on a
+// loaded machine the running program may take seconds to answer, and a second program of the
+// user's own would be worse than the wait.
+constexpr int kAnswerTimeoutMs = 25000;
 
 // The freedesktop Application interface. Every request brings the program forward with the
 // launcher's token from its platform data: it opens no files and has no actions of its own.

@@ -30,7 +30,7 @@ public:
     Claim TakeName();
 
     // Asks the program that holds the name to come forward, handing it this start's launch token.
-    // False when it does not answer in a few seconds, or no longer holds the name.
+    // False when it does not answer within the bus's usual wait, or no longer holds the name.
     bool ActivateHolder(const LaunchToken& launch);
 
 private:

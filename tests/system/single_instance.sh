@@ -32,6 +32,19 @@ windows=$(xdotool search --onlyvisible --name "$main_title" | wc -l)
 ((windows == 1)) || fail "$windows main windows on the screen"
 step "the first's main window came forward, the only one"
 
+# Held up, as on a loaded machine, for longer than a start once waited for its answer, the first
+# still takes the next start, which waits for it rather than starting a program of its own.
+kill -STOP "$first_pid"
+"$program" >"$work/third.log" 2>&1 &
+third_pid=$!
+sleep 6
+kill -CONT "$first_pid"
+await_exit "$third_pid" 30 || fail "the start made while the first was held up is still running"
+wait "$third_pid" || fail "the start made while the first was held up ended with status $?: $(cat "$work/third.log")"
+windows=$(xdotool search --onlyvisible --name "$main_title" | wc -l)
+((windows == 1)) || fail "$windows main windows on the screen after the first was held up"
+step "a first held up for 6 s still took the next start, which ended with status 0"
+
 set_clock $((due - 1))
 alert=$(await_alert "$due" $((due + 10)))
 dismiss_alert "$alert" || fail "the alert stayed after a click"

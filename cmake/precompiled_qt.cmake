@@ -41,7 +41,8 @@ function(tadhkir_precompile name)
     target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
 endfunction()
 
-tadhkir_precompile(tadhkir_precompiled_qt LIBRARIES Qt6::Core HEADERS ${TADHKIR_PRECOMPILED_QT_HEADERS})
+tadhkir_precompile(tadhkir_precompiled_qt
+                   LIBRARIES Qt6::Core HEADERS ${TADHKIR_PRECOMPILED_QT_HEADERS})
 
 # tadhkir_precompiled_qt(TARGET…): the targets compile with the precompiled Qt headers.
 function(tadhkir_precompiled_qt)

@@ -78,7 +78,10 @@ fi
 # Only here, on a machine given over to testing, is the package installed to be tried.
 configure build -DBUILD_TESTING=ON -DTADHKIR_TEST_INSTALLED_PACKAGE=ON
 cmake --build build --parallel "$jobs"
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+# The system tests mostly wait, on X servers, compositors and the program's own timers: twice as
+# many run as the machine has cores.
+tests=$((2 * jobs))
+ctest --test-dir build --output-on-failure --parallel "$tests"
 configure build-sanitize -DBUILD_TESTING=ON -DTADHKIR_SANITIZE=ON
 cmake --build build-sanitize --parallel "$jobs"
-ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+ctest --test-dir build-sanitize --output-on-failure --parallel "$tests"

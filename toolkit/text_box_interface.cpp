@@ -9,10 +9,11 @@
 
 namespace {
 
-// Qt's own interface for line edits (Qt 6.4) loops for ever when asked for the word or the
-// sentence at the very end of the text, the offset a screen reader asks for with the caret at
-// the end, and for the word in leading blanks (the time box starts as one blank). This one finds
-// words and sentences itself and otherwise gives Qt's answers.
+// Qt's own interface for line edits loops for ever when asked for the word or the sentence at the
+// very end of the text, the offset a screen reader asks for with the caret at the end, and for the
+// word in leading blanks (the time box starts as one blank): Qt 6.4 and Qt 6.8, the versions of
+// Debian 12 and 13, both do. This one finds words and sentences itself and otherwise gives Qt's
+// answers.
 class TextBoxInterface : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {

@@ -1,11 +1,10 @@
 #include <QTest>
 #include <QTime>
 #include <array>
+#include <initializer_list>
 
 #include "platform/times/clock_format.h"
 #include "reminder/reminder_engine.h"
-
-Q_DECLARE_METATYPE(ArmOutcome)
 
 namespace {
 

@@ -37,12 +37,30 @@ ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
     return ArmOutcome::Accepted;
 }
 
+ArmOutcome CheckArmingForSpan(std::u16string_view message, std::int64_t span) {
+    if (message.empty()) {
+        return ArmOutcome::MessageMissing;
+    }
+    if (span <= 0) {
+        return ArmOutcome::SpanEmpty;
+    }
+    if (span >= kSecondsPerDay) {
+        return ArmOutcome::SpanTooLong;
+    }
+    return ArmOutcome::Accepted;
+}
+
+LocalMoment MomentAfter(LocalMoment from, std::int64_t span) {
+    const std::int64_t second = from.second + span;
+    return {from.day + second / kSecondsPerDay, static_cast<int>(second % kSecondsPerDay)};
+}
+
 LocalMoment NextMomentAt(LocalMoment from, int second) {
     return {second < from.second ? from.day + 1 : from.day, second};
 }
 
 LocalMoment SnoozeEnd(LocalMoment chosenAt) {
-    return NextMomentAt(chosenAt, (chosenAt.second + kSnoozeSeconds) % kSecondsPerDay);
+    return MomentAfter(chosenAt, kSnoozeSeconds);
 }
 
 bool IsDue(std::int16_t armed, LocalMoment now, LocalMoment due) {

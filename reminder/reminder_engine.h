@@ -8,8 +8,17 @@
 
 // The two decisions behind a reminder. Times of day are seconds since local midnight, read by the
 // platform from texts in the clock's own format; a time the clock can never show reads as nothing.
+// A reminder may also be set for a span of time from now, in seconds ("in 10 minutes").
 
-enum class ArmOutcome { Accepted, MessageMissing, TimeRejected, TimeUnreadable, TimeGoneBy };
+enum class ArmOutcome {
+    Accepted,
+    MessageMissing,
+    TimeRejected,
+    TimeUnreadable,
+    TimeGoneBy,
+    SpanEmpty,
+    SpanTooLong,
+};
 
 // Whether the start button may arm a reminder. The time text equal to `startTime` is the time box
 // left as loaded; one of blanks alone, or none, the time box emptied. `clockSecond` is the time of
@@ -18,6 +27,16 @@ enum class ArmOutcome { Accepted, MessageMissing, TimeRejected, TimeUnreadable, 
 ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
                        std::u16string_view startTime, std::optional<int> timeSecond,
                        std::optional<int> clockSecond);
+
+// Whether the start button may arm a reminder for a span of time from now. A span is counted from
+// the press: it needs no clock and is never gone by. One of nothing names no moment ahead; one of a
+// day or more names a time of day that the clock shows sooner, which the time box could not tell
+// apart from it.
+ArmOutcome CheckArmingForSpan(std::u16string_view message, std::int64_t span);
+
+// The moment `span` seconds (none or more) after `from`: on a later day where it runs past
+// midnight.
+LocalMoment MomentAfter(LocalMoment from, std::int64_t span);
 
 // The first moment at or after `from` whose time of day is `second`: when an accepted reminder
 // falls due, measured from the moment the clock showed as it was accepted.

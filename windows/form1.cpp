@@ -29,12 +29,22 @@ const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
 // For the time box left as loaded or emptied, and before the clock's first refresh.
 const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
-// For a text that reads as no time of day: what is read, with a time ahead as the example. The
-// example keeps the clock's own left-to-right order inside the Arabic sentence.
+// For a text that reads as no time: what is read, with a time ahead and a span as the examples. The
+// time keeps the clock's own left-to-right order inside the Arabic sentence.
 const QString kTimeUnreadable = QStringLiteral(
     "عفواً، لم أفهم هذا الوقت.\n"
     "اكتب الساعة والدقائق، مثل \u2066%1\u2069، ولك أن تضيف الثواني،\n"
-    "أو اكتب الساعة وحدها تتبعها «ص» أو «م».");
+    "أو اكتب الساعة وحدها تتبعها «ص» أو «م»،\n"
+    "أو اكتب المدة من الآن، مثل «بعد ١٠ دقائق».");
+// For a span of time from now that names no time the box can show: why, and both ways to write a
+// time that it can, the span and the clock's time ahead.
+const QString kSpanEmpty =
+    QStringLiteral("عفواً، هذه المدة صفر، ولا يكون التذكير إلا بعد مدة من الآن.\n");
+const QString kSpanTooLong =
+    QStringLiteral("عفواً، هذه المدة يوم أو أكثر، ولا يكون التذكير إلا خلال ٢٤ ساعة من الآن.\n");
+const QString kBothWays = QStringLiteral(
+    "اكتب المدة من الآن، مثل «بعد ١٠ دقائق»،\n"
+    "أو اكتب الساعة والدقائق، مثل \u2066%1\u2069.");
 // A time already gone by today: tomorrow at that time, or back to the box to correct it.
 const QString kTimeGoneBy =
     QStringLiteral("الساعة \u2066%1\u2069 قد مضت اليوم.\nهل أذكّرك بموعدك غداً في هذه الساعة؟");
@@ -120,43 +130,60 @@ void Form1::Command1_Click() {
     const std::optional<int> clockSecond =
         ClockMoment ? std::optional(ClockMoment->second) : std::nullopt;
     const std::optional<int> timeSecond = services.ReadClockText(time, clockSecond);
-    switch (CheckArming(TextView(message), TextView(time), TextView(StartTimeText), timeSecond,
-                        clockSecond)) {
+    const std::optional<std::int64_t> span = services.ReadTimeSpan(time);
+    const ArmOutcome outcome = span ? CheckArmingForSpan(TextView(message), *span)
+                                    : CheckArming(TextView(message), TextView(time),
+                                                  TextView(StartTimeText), timeSecond, clockSecond);
+    const auto refuseTime = [&](const QString& refusal) {
+        services.ShowMessage(refusal, kNoticeTitle, kNoticeFlags);
+        Text1->setFocus();
+    };
+    const auto timeAhead = [&] {
+        return services.ShortClockText(NextHalfHour(services.CurrentMoment().second));
+    };
+    switch (outcome) {
         case ArmOutcome::MessageMissing:
             services.ShowMessage(kMessageMissing, kNoticeTitle, kNoticeFlags);
             Text2->setFocus();
             break;
         case ArmOutcome::TimeRejected:
-            services.ShowMessage(kTimeRejected, kNoticeTitle, kNoticeFlags);
-            Text1->setFocus();
+            refuseTime(kTimeRejected);
             break;
         case ArmOutcome::TimeUnreadable:
-            services.ShowMessage(kTimeUnreadable.arg(services.ShortClockText(
-                                     NextHalfHour(services.CurrentMoment().second))),
-                                 kNoticeTitle, kNoticeFlags);
-            Text1->setFocus();
+            refuseTime(kTimeUnreadable.arg(timeAhead()));
+            break;
+        case ArmOutcome::SpanEmpty:
+            refuseTime((kSpanEmpty + kBothWays).arg(timeAhead()));
+            break;
+        case ArmOutcome::SpanTooLong:
+            refuseTime((kSpanTooLong + kBothWays).arg(timeAhead()));
             break;
         case ArmOutcome::TimeGoneBy:
+            // Tomorrow's, if the user says so.
             if (Ask(services, kTimeGoneBy.arg(services.ClockText(*timeSecond)), kNoticeTitle,
                     kQuestionFlags, kBackToTheTime, kRemindTomorrow) == Answer::Proceed) {
-                StartWaiting(*timeSecond, message);
+                StartWaiting(NextMomentAt(*ClockMoment, *timeSecond), message);
             } else {
                 Text1->setFocus();
             }
             break;
         case ArmOutcome::Accepted:
-            StartWaiting(*timeSecond, message);
+            // A span is counted from the press, to the second, whatever the clock label still
+            // shows; past midnight it is tomorrow's, as the user named no time of day.
+            StartWaiting(span ? MomentAfter(services.CurrentMoment(), *span)
+                              : NextMomentAt(*ClockMoment, *timeSecond),
+                         message);
             break;
     }
 }
 
 // The alert's strings are written here alone, so that a refused start leaves a waiting reminder as
-// it was set. A time before the clock's is tomorrow's.
-void Form1::StartWaiting(int second, const QString& message) {
+// it was set.
+void Form1::StartWaiting(LocalMoment due, const QString& message) {
     Module1& module = host_.Module();
     module.AlertMessage = message.toStdU16String();
     module.AlertTitle = Text3->text().toStdU16String();
-    WaitUntil(NextMomentAt(*ClockMoment, second));
+    WaitUntil(due);
     // The time the reminder was set for, which an alert put off or late shows again.
     module.AlertDueTime = Text1->text().toStdU16String();
 }

@@ -64,8 +64,8 @@ private:
     void Session_CommitData(QSessionManager& manager);
     void Session_RunsAgain();
 
-    // Arms the reminder for the next `second` of the day on the clock, and steps aside.
-    void StartWaiting(int second, const QString& message);
+    // Arms the reminder for `due` with `message`, and steps aside.
+    void StartWaiting(LocalMoment due, const QString& message);
     // Arms the reminder that the alert's strings hold for `due`, and steps aside.
     void WaitUntil(LocalMoment due);
     void StopWaiting();

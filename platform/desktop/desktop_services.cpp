@@ -100,6 +100,10 @@ std::optional<int> DesktopServices::ReadClockText(const QString& text,
     return clock_.Read(text, clockSecond);
 }
 
+std::optional<std::int64_t> DesktopServices::ReadTimeSpan(const QString& text) {
+    return clock_.ReadSpan(text);
+}
+
 void DesktopServices::ShowMessage(const QString& text, const QString& title, unsigned flags) {
     QMessageBox* box = NewProgramsBox(text, title, flags);
     // «موافق» (Qt's own Arabic has «حسنًا»).

@@ -22,6 +22,7 @@ public:
     QString ClockText(int second) override;
     QString ShortClockText(int second) override;
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override;
+    std::optional<std::int64_t> ReadTimeSpan(const QString& text) override;
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override;
     AlertNotification& Notification() override { return notification_; }
     std::optional<Answer> AskWhile(const std::function<bool()>& asked, const QString& text,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -45,6 +46,9 @@ public:
     // the clock shows, which tells a time without AM/PM on a 12-hour clock: the next time today.
     virtual std::optional<int> ReadClockText(const QString& text,
                                              std::optional<int> clockSecond) = 0;
+    // The span of time from now that `text` names, in seconds ("in 10 minutes", «بعد ربع ساعة»,
+    // "+1:30"); nothing when it names none. A text that names a time of day names no span.
+    virtual std::optional<std::int64_t> ReadTimeSpan(const QString& text) = 0;
 
     // A message box with one OK button, modal to the window that asked for it (the active one);
     // returns once it is closed.

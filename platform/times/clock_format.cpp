@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/times/day_period.h"
+#include "platform/times/time_span.h"
 
 namespace {
 
@@ -142,6 +143,14 @@ std::optional<int> ClockFormat::Read(const QString& text, std::optional<int> clo
         meanings = AsTyped(text);
     }
     return NextFrom(std::move(meanings), clockSecond.value_or(0));
+}
+
+std::optional<std::int64_t> ClockFormat::ReadSpan(const QString& text) const {
+    if (Read(text, std::nullopt)) {
+        return std::nullopt;
+    }
+    // The zero-width non-joiner that Persian writes inside words parts them, as a blank would.
+    return SpanNamed(WithLatinDigits(QString(text).replace(u'\u200C', u' ')));
 }
 
 // Qt's own reading misses the designators of some locales and digits beyond the first plane, so

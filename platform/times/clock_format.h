@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     // the earlier. Hours 0 and 13 to 23, an hour written with a leading zero ("07:05" where the
     // clock itself writes "7:05 AM") and a time with "h" or "Uhr" are 24-hour times on any clock.
     std::optional<int> Read(const QString& text, std::optional<int> clockSecond) const;
+    // The span of time from now that `text` names, in seconds, as people write one: "in 10
+    // minutes", «بعد ربع ساعة», «۱۰ دقیقه دیگر», "+10" (see time_span.h), in the digits `Read`
+    // takes. A text that `Read` takes is a time of day, and no span.
+    std::optional<std::int64_t> ReadSpan(const QString& text) const;
 
 private:
     // The times of day whose clock text or hours-and-minutes text is `text`.

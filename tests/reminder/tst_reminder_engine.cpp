@@ -27,6 +27,10 @@ class ReminderEngineTest : public QObject {
 private slots:
     void checkArming_data();
     void checkArming();
+    void checkArmingForSpan_data();
+    void checkArmingForSpan();
+    void momentAfter_data();
+    void momentAfter();
     void nextMomentAt_data();
     void nextMomentAt();
     void snoozeEnd_data();
@@ -102,6 +106,58 @@ void ReminderEngineTest::checkArming() {
     QCOMPARE(CheckArming(TextView(message), TextView(time), TextView(startTime), Second(timeOfDay),
                          Second(clock)),
              expected);
+}
+
+void ReminderEngineTest::checkArmingForSpan_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qint64>("span");  // seconds from the press
+    QTest::addColumn<ArmOutcome>("expected");
+
+    constexpr qint64 kDaySeconds = 24 * 60 * 60;
+    QTest::newRow("ten minutes") << "موعد" << qint64{600} << ArmOutcome::Accepted;
+    QTest::newRow("a second") << "x" << qint64{1} << ArmOutcome::Accepted;
+    QTest::newRow("a day less a second") << "x" << kDaySeconds - 1 << ArmOutcome::Accepted;
+    QTest::newRow("nothing") << "x" << qint64{0} << ArmOutcome::SpanEmpty;
+    QTest::newRow("a day") << "x" << kDaySeconds << ArmOutcome::SpanTooLong;
+    QTest::newRow("more than a day") << "x" << 3 * kDaySeconds << ArmOutcome::SpanTooLong;
+    QTest::newRow("empty message, span never looked at")
+        << "" << qint64{0} << ArmOutcome::MessageMissing;
+    QTest::newRow("empty message, though the span is good")
+        << "" << qint64{600} << ArmOutcome::MessageMissing;
+}
+
+void ReminderEngineTest::checkArmingForSpan() {
+    QFETCH(QString, message);
+    QFETCH(qint64, span);
+    QFETCH(ArmOutcome, expected);
+
+    QCOMPARE(CheckArmingForSpan(TextView(message), span), expected);
+}
+
+void ReminderEngineTest::momentAfter_data() {
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<qint64>("span");
+    QTest::addColumn<int>("expectedDayOffset");
+    QTest::addColumn<QTime>("expected");
+
+    QTest::newRow("later the same day") << QTime(9, 0, 17) << qint64{600} << 0 << QTime(9, 10, 17);
+    QTest::newRow("the day's last second")
+        << QTime(23, 50, 0) << qint64{599} << 0 << QTime(23, 59, 59);
+    QTest::newRow("midnight: the next day")
+        << QTime(23, 50, 0) << qint64{600} << 1 << QTime(0, 0, 0);
+    QTest::newRow("past midnight") << QTime(23, 55, 0) << qint64{600} << 1 << QTime(0, 5, 0);
+    QTest::newRow("a day less a second, from midnight")
+        << QTime(0, 0, 0) << qint64{86399} << 0 << QTime(23, 59, 59);
+    QTest::newRow("nothing") << QTime(9, 0, 0) << qint64{0} << 0 << QTime(9, 0, 0);
+}
+
+void ReminderEngineTest::momentAfter() {
+    QFETCH(QTime, from);
+    QFETCH(qint64, span);
+    QFETCH(int, expectedDayOffset);
+    QFETCH(QTime, expected);
+
+    QCOMPARE(MomentAfter(At(0, from), span), At(expectedDayOffset, expected));
 }
 
 void ReminderEngineTest::nextMomentAt_data() {

@@ -101,6 +101,9 @@ public:
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override {
         return format_.Read(text, clockSecond);
     }
+    std::optional<std::int64_t> ReadTimeSpan(const QString& text) override {
+        return format_.ReadSpan(text);
+    }
     void ShowMessage(const QString& text, const QString& title, unsigned flags) override {
         messages.push_back({text, title, flags});
     }

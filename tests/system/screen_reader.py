@@ -120,18 +120,29 @@ def due_time():
     print((now + timedelta(seconds=60)).strftime("%H:%M:%S"))
 
 
+def box_holding(name, expected):
+    """The text of the showing box NAME once it holds EXPECTED, waiting up to the deadline."""
+    box = await_object(f"«{name}» box", lambda node: node.getRole() == pyatspi.ROLE_TEXT
+                       and node.name == name
+                       and node.getState().contains(pyatspi.STATE_SHOWING))
+    end = time.monotonic() + DEADLINE
+    while (text := box.queryText().getText(0, -1)) != expected:
+        if time.monotonic() > end:
+            fail(f"the «{name}» box holds «{text}», not «{expected}»")
+        time.sleep(0.1)
+    return text
+
+
 def typed_message(message):
     """The main window's message box, read by a screen reader, holds MESSAGE once its typing has
     reached the program."""
-    box = await_object("message box", lambda node: node.getRole() == pyatspi.ROLE_TEXT
-                       and node.name == "رسالة التنبيه"
-                       and node.getState().contains(pyatspi.STATE_SHOWING))
-    end = time.monotonic() + DEADLINE
-    while (text := box.queryText().getText(0, -1)) != message:
-        if time.monotonic() > end:
-            fail(f"the message box holds «{text}», not «{message}»")
-        time.sleep(0.1)
-    print(f"message box «{text}»")
+    print(f"message box «{box_holding('رسالة التنبيه', message)}»")
+
+
+def time_box(expected):
+    """The main window's time box, read by a screen reader, holds EXPECTED: once a reminder is
+    set, the time it falls due as the clock writes it."""
+    print(f"time box «{box_holding('الوقت المطلوب', expected)}»")
 
 
 def message_box():
@@ -167,6 +178,7 @@ STEPS = {
     "word-queries": word_queries,
     "due-time": due_time,
     "typed-message": typed_message,
+    "time-box": time_box,
     "message-box": message_box,
     "alert": alert,
     "about": about,

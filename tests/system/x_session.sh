@@ -230,6 +230,13 @@ set_clock() { # set_clock EPOCH
     mv "$clock_file.new" "$clock_file"
 }
 
+# Holds the program's wall clock still at the second EPOCH until the next set_clock, so that the
+# test knows the very second of a press; fake_micros and what waits on it need set_clock first.
+hold_clock() { # hold_clock EPOCH
+    clock_text "$1" '%Y-%m-%d %H:%M:%S' >"$clock_file.new"
+    mv "$clock_file.new" "$clock_file"
+}
+
 clock_text() { # clock_text EPOCH FORMAT, in date's format
     TZ=UTC LC_ALL=C date -d "@$1" +"$2"
 }

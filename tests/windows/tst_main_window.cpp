@@ -1,6 +1,7 @@
 #include <QFontDatabase>
 #include <QScreen>
 
+#include "platform/times/clock_format.h"
 #include "support/day_period_blank.h"
 #include "window_test.h"
 
@@ -11,18 +12,39 @@ constexpr unsigned kFlags = 0x80030;
 const QString kMessageMissing =
     QStringLiteral("المعذرة لقد نسيت ان تكتب الرسالة التي تذكرك بالموعد ");
 const QString kTimeRejected = QStringLiteral("عفواً لقد نسيت كتابة الوقت المطلوب");
-// Says what is read, with a time to type isolated left to right as the example.
+// Says what is read, with a time to type isolated left to right and a span as the examples.
 QString TimeUnreadable(const QString& example) {
     return QStringLiteral(
                "عفواً، لم أفهم هذا الوقت.\n"
                "اكتب الساعة والدقائق، مثل \u2066%1\u2069، ولك أن تضيف الثواني،\n"
-               "أو اكتب الساعة وحدها تتبعها «ص» أو «م».")
+               "أو اكتب الساعة وحدها تتبعها «ص» أو «م»،\n"
+               "أو اكتب المدة من الآن، مثل «بعد ١٠ دقائق».")
         .arg(example);
 }
 // At the fake clock's 09:00:00, the next whole half hour.
 const QString kTimeUnreadable = TimeUnreadable(QStringLiteral("09:30"));
+// Why a span names no time, and both ways to write one, with the same time ahead.
+const QString kSpanEmpty = QStringLiteral(
+    "عفواً، هذه المدة صفر، ولا يكون التذكير إلا بعد مدة من الآن.\n"
+    "اكتب المدة من الآن، مثل «بعد ١٠ دقائق»،\n"
+    "أو اكتب الساعة والدقائق، مثل \u206609:30\u2069.");
+const QString kSpanTooLong = QStringLiteral(
+    "عفواً، هذه المدة يوم أو أكثر، ولا يكون التذكير إلا خلال ٢٤ ساعة من الآن.\n"
+    "اكتب المدة من الآن، مثل «بعد ١٠ دقائق»،\n"
+    "أو اكتب الساعة والدقائق، مثل \u206609:30\u2069.");
 
-// Sets the fake wall clock from "DAY HH:mm:ss", DAY counting from the fake's first day.
+// A moment of the fake wall clock, "DAY HH:mm:ss", DAY counting from the fake's first day.
+LocalMoment MomentOf(const QString& dayAndTime) {
+    return {FakeServices::kFirstDay + dayAndTime.section(u' ', 0, 0).toInt(),
+            QTime::fromString(dayAndTime.section(u' ', 1, 1), u"HH:mm:ss").msecsSinceStartOfDay() /
+                1000};
+}
+
+void SetWallClock(FakeServices& services, LocalMoment moment) {
+    services.day = moment.day;
+    services.clockText =
+        QTime::fromMSecsSinceStartOfDay(moment.second * 1000).toString(u"HH:mm:ss");
+}
 
 }  // namespace
 
@@ -44,6 +66,8 @@ private slots:
     void reminderFromStartToClickAway();
     void acceptedTimeTakesTheClocksText_data();
     void acceptedTimeTakesTheClocksText();
+    void spanSetsTheMomentItNames_data();
+    void spanSetsTheMomentItNames();
     void timeShownByALaggingClockIsDueAtOnce();
     void dueUnderAMovingClock_data();
     void dueUnderAMovingClock();
@@ -165,6 +189,18 @@ void MainWindowTest::rejectsStart_data() {
                                    << "موعد" << kTimeUnreadable << "Text1";
     QTest::newRow("hour 13 with a day period") << "13:00 PM"
                                                << "موعد" << kTimeUnreadable << "Text1";
+    QTest::newRow("a span that says not of what") << "بعد ١٠"
+                                                  << "موعد" << kTimeUnreadable << "Text1";
+    QTest::newRow("no message, though the span is good") << "بعد ١٠ دقائق"
+                                                         << "" << kMessageMissing << "Text2";
+    QTest::newRow("a span of nothing") << "+0"
+                                       << "موعد" << kSpanEmpty << "Text1";
+    QTest::newRow("a span of no minutes") << "بعد ٠ دقيقة"
+                                          << "موعد" << kSpanEmpty << "Text1";
+    QTest::newRow("a span of a day") << "in 24 hours"
+                                     << "موعد" << kSpanTooLong << "Text1";
+    QTest::newRow("a span of more than a day") << "بعد ٢٥ ساعة"
+                                               << "موعد" << kSpanTooLong << "Text1";
 }
 
 void MainWindowTest::rejectsStart() {
@@ -342,6 +378,89 @@ void MainWindowTest::acceptedTimeTakesTheClocksText() {
     QVERIFY(!program.AlertLoaded());
     program.services.clockText = due;
     QTRY_VERIFY(program.AlertLoaded());
+}
+
+void MainWindowTest::spanSetsTheMomentItNames_data() {
+    QTest::addColumn<QString>("locale");     // of the clock's time format
+    QTest::addColumn<QString>("pressedAt");  // the wall clock as start is pressed: "DAY time"
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<QString>("due");  // the wall clock that brings the alert
+
+    QTest::newRow("ten minutes in Arabic") << "C"
+                                           << "0 09:00:00"
+                                           << "بعد ١٠ دقائق"
+                                           << "0 09:10:00";
+    QTest::newRow("to the second") << "C"
+                                   << "0 09:00:17"
+                                   << "+10"
+                                   << "0 09:10:17";
+    QTest::newRow("hours and minutes") << "C"
+                                       << "0 09:00:00"
+                                       << "+1:30"
+                                       << "0 10:30:00";
+    QTest::newRow("en_US: the 12-hour clock's text") << "en_US"
+                                                     << "0 21:00:00"
+                                                     << "in half an hour"
+                                                     << "0 21:30:00";
+    QTest::newRow("ar_EG: the clock's own digits") << "ar_EG"
+                                                   << "0 09:00:00"
+                                                   << "بعد ساعة ونصف"
+                                                   << "0 10:30:00";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "0 09:00:00"
+                           << "dans une demi-heure"
+                           << "0 09:30:00";
+    QTest::newRow("fa_IR") << "fa_IR"
+                           << "0 09:00:00"
+                           << "۱۰ دقیقه دیگر"
+                           << "0 09:10:00";
+    QTest::newRow("past midnight: tomorrow, without a question") << "C"
+                                                                 << "0 23:55:00"
+                                                                 << "بعد ١٠ دقائق"
+                                                                 << "1 00:05:00";
+    QTest::newRow("en_US: past midnight, 12 AM") << "en_US"
+                                                 << "0 23:30:00"
+                                                 << "in an hour"
+                                                 << "1 00:30:00";
+    QTest::newRow("a day less a minute") << "C"
+                                         << "0 09:00:00"
+                                         << "+23:59"
+                                         << "1 08:59:00";
+}
+
+// A span sets the reminder for the moment it names from the press, and from then on it is a time
+// like any other: the box, the tray, the logout hold and the alert name it as the clock writes it.
+void MainWindowTest::spanSetsTheMomentItNames() {
+    QFETCH(QString, locale);
+    QFETCH(QString, pressedAt);
+    QFETCH(QString, span);
+    QFETCH(QString, due);
+
+    ProgramUnderTest program{QLocale(locale)};
+    SetWallClock(program.services, MomentOf(pressedAt));
+    QVERIFY(program.Arm(span, QStringLiteral("موعد")));
+    QVERIFY(program.services.messages.empty());
+    QVERIFY(program.services.questions.empty());
+    QVERIFY(!program.MainVisible());
+
+    const LocalMoment dueMoment = MomentOf(due);
+    const QString shown = ClockFormat(QLocale(locale)).Text(dueMoment.second);
+    QCOMPARE(program.TimeBox()->text(), shown);
+    QCOMPARE(program.host.Instance<Form1>().WaitingTime(), std::optional(shown));
+    QCOMPARE(program.services.logoutHeldFor,
+             std::optional(QStringLiteral("تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر").arg(shown)));
+
+    const LocalMoment secondBefore{dueMoment.day - (dueMoment.second == 0 ? 1 : 0),
+                                   (dueMoment.second + 24 * 60 * 60 - 1) % (24 * 60 * 60)};
+    SetWallClock(program.services, secondBefore);
+    QVERIFY(program.TickMain("Timer1"));
+    QVERIFY(program.TickMain("Timer2"));
+    QVERIFY(!program.AlertLoaded());
+    SetWallClock(program.services, dueMoment);
+    QVERIFY(program.TickMain("Timer1"));
+    QVERIFY(program.TickMain("Timer2"));
+    QVERIFY(program.AlertLoaded());
+    QCOMPARE(program.Alert<QLabel>("Label3")->text(), shown);
 }
 
 // The clock label may still show a second the wall clock has just left. A time typed as the label

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "platform/attention/window_activation.h"
 #include "platform/face/notices.h"
-#include "platform/x11/window_activation.h"
 #include "reminder/reminder_engine.h"
 #include "toolkit/placement.h"
 #include "toolkit/text_view.h"

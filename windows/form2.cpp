@@ -6,9 +6,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "platform/x11/front_keeper.h"
-#include "platform/x11/window_activation.h"
-#include "platform/x11/window_attention.h"
+#include "platform/attention/front_keeper.h"
+#include "platform/attention/window_activation.h"
+#include "platform/attention/window_attention.h"
 #include "reminder/blink_cycle.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/click_filter.h"

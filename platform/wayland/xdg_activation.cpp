@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstring>
 
-#include "platform/wayland/wayland_attention.h"
 #include "platform/wayland/xdg-activation-v1-client-protocol.h"
 
 namespace {

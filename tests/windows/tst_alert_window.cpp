@@ -1,4 +1,4 @@
-#include "platform/x11/front_keeper.h"
+#include "platform/attention/front_keeper.h"
 #include "toolkit/qt_color.h"
 #include "window_test.h"
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/arabic_fonts.h"
+#include "toolkit/arabic_fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>

@@ -1,15 +1,12 @@
-#include "platform/x11/window_attention.h"
+#include "platform/x11/x11_attention.h"
 
 #include <xcb/xcb.h>
 
-#include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-#include "platform/wayland/wayland_attention.h"
 #include "platform/x11/x11_connection.h"
 
 namespace {
@@ -87,31 +84,18 @@ void SetDemandsAttention(xcb_connection_t* connection, xcb_window_t window, bool
 
 }  // namespace
 
-bool HasFocus(QWidget& window) {
+bool X11HasFocus(WId window) {
     xcb_connection_t* connection = X11Connection();
-    const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    if (connection == nullptr || id == XCB_WINDOW_NONE) {
-        return window.isActiveWindow();
-    }
     const auto focus =
         TakeReply(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     // Qt gives the focus to the top-level window, which hands keys on to its widgets.
-    return focus && focus->focus == id;
+    return focus && focus->focus == window;
 }
 
-void AskForAttention(QWidget& window, bool ask) {
+void X11AskForAttention(WId window, bool ask) {
     xcb_connection_t* connection = X11Connection();
-    const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    if (connection == nullptr) {
-        if (ask && window.windowHandle() != nullptr) {
-            AskForWaylandAttention(*window.windowHandle());
-        }
-        return;
-    }
-    // A window not yet made has nothing to mark.
-    if (id != XCB_WINDOW_NONE) {
-        SetDemandsAttention(connection, id, ask);
-        SetUrgencyHint(connection, id, ask);
-        xcb_flush(connection);
-    }
+    const auto id = static_cast<xcb_window_t>(window);
+    SetDemandsAttention(connection, id, ask);
+    SetUrgencyHint(connection, id, ask);
+    xcb_flush(connection);
 }

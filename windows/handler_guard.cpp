@@ -4,12 +4,7 @@
 
 #include "platform/face/notices.h"
 #include "platform/face/platform_services.h"
-
-namespace {
-
-const QString kFailureTitle = QStringLiteral("تذكير");
-
-}  // namespace
+#include "platform/session/application_id.h"
 
 void HandlerGuard::Run(const std::function<void()>& handler) {
     try {
@@ -23,6 +18,6 @@ void HandlerGuard::Run(const std::function<void()>& handler) {
 
 void HandlerGuard::EndAfterFailure(const QString& failure) {
     services_.ShowMessage(QStringLiteral("حدث خطأ غير متوقع وسيُغلق البرنامج:\n%1").arg(failure),
-                          kFailureTitle, kNoticeFlags);
+                          kProgramName, kNoticeFlags);
     services_.EndProgram(ExitStatus::Failure);
 }

@@ -13,7 +13,6 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
-const QString kAppName = QStringLiteral("تذكير");
 const QString kDefaultAction = QStringLiteral("default");
 const QString kStopAction = QStringLiteral("stop");
 const QString kSnoozeAction = QStringLiteral("snooze");
@@ -70,7 +69,7 @@ void DesktopNotification::Notify(const QString& title, const QString& message, b
         kStopAction,    AlertChoice::Stop,       //
         kSnoozeAction,  AlertChoice::Snooze,
     };
-    notify << kAppName << 0u << QLatin1String(kApplicationId) << title
+    notify << kProgramName << 0u << QLatin1String(kApplicationId) << title
            << (bodyIsMarkup ? message.toHtmlEscaped() : message) << actions << hints
            << kNeverExpires;
     const unsigned generation = generation_;

@@ -22,7 +22,6 @@ namespace {
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString kItemPath = QStringLiteral("/StatusNotifierItem");
-const QString kTitle = QStringLiteral("تذكير");
 // Long enough for a watcher that answers at all; the tray is chosen while the user waits.
 constexpr int kWatcherTimeoutMs = 1000;
 
@@ -135,7 +134,7 @@ public:
 
     QString Category() const { return QStringLiteral("ApplicationStatus"); }
     QString Id() const { return QLatin1String(kApplicationId); }
-    QString Title() const { return kTitle; }
+    QString Title() const { return kProgramName; }
     QString Status() const { return QStringLiteral("Active"); }
     int WindowId() const { return 0; }
     QString NoName() const { return {}; }
@@ -248,8 +247,8 @@ void StatusNotifierItem::ShowMessage(const QString& title, const QString& messag
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QLatin1String(kApplicationId)}};
     constexpr int kServerDefaultTimeout = -1;
-    notify << kTitle << 0u << QLatin1String(kApplicationId) << title << message << QStringList()
-           << hints << kServerDefaultTimeout;
+    notify << kProgramName << 0u << QLatin1String(kApplicationId) << title << message
+           << QStringList() << hints << kServerDefaultTimeout;
     bus_.asyncCall(notify);
 }
 

@@ -3,12 +3,18 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <utility>
 
 #include "platform/session/application_id.h"
+#include "platform/session/bus_failure.h"
 
 namespace {
+
+// Why the alert's notification did not show, or its choices do not come back: silent unless
+// turned on.
+Q_LOGGING_CATEGORY(lcNotification, "tadhkir.notification", QtCriticalMsg)
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
@@ -26,12 +32,18 @@ QDBusMessage Call(const QString& method) {
 }  // namespace
 
 DesktopNotification::DesktopNotification(QDBusConnection bus) : bus_(std::move(bus)) {
-    bus_.connect(kService, kPath, kInterface, QStringLiteral("ActivationToken"), this,
-                 SLOT(OnActivationToken(uint, QString)));
-    bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-                 SLOT(OnActionInvoked(uint, QString)));
-    bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-                 SLOT(OnNotificationClosed(uint, uint)));
+    const bool listening =
+        bus_.connect(kService, kPath, kInterface, QStringLiteral("ActivationToken"), this,
+                     SLOT(OnActivationToken(uint, QString))) &&
+        bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                     SLOT(OnActionInvoked(uint, QString))) &&
+        bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                     SLOT(OnNotificationClosed(uint, uint)));
+    if (!listening) {
+        qCWarning(lcNotification,
+                  "cannot listen to the notification server on the session bus: the choices made "
+                  "in a notification do not reach the program");
+    }
 }
 
 DesktopNotification::~DesktopNotification() {
@@ -50,7 +62,10 @@ void DesktopNotification::Show(const QString& title, const QString& message) {
             [this, watcher, generation, title, message] {
                 watcher->deleteLater();
                 const QDBusPendingReply<QStringList> capabilities = *watcher;
-                if (capabilities.isValid() && generation == generation_ && showing_) {
+                if (capabilities.isError()) {
+                    qCWarning(lcNotification, "no notification server answers: %s",
+                              qUtf8Printable(BusFailure(capabilities.error())));
+                } else if (generation == generation_ && showing_) {
                     Notify(title, message,
                            capabilities.value().contains(QStringLiteral("body-markup")));
                 }
@@ -77,7 +92,9 @@ void DesktopNotification::Notify(const QString& title, const QString& message, b
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
         const QDBusPendingReply<uint> id = *watcher;
-        if (!id.isValid()) {
+        if (id.isError()) {
+            qCWarning(lcNotification, "the notification server did not show the alert: %s",
+                      qUtf8Printable(BusFailure(id.error())));
             return;
         }
         // Withdrawn, or replaced, while the server was still answering.

@@ -45,9 +45,11 @@ void X11ActivateForLauncher(WId window, const QString& startupId) {
     xcb_connection_t* connection = X11Connection();
     const auto id = static_cast<xcb_window_t>(window);
     const QByteArray bytes = startupId.toUtf8();
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                        X11Atom(connection, "_NET_STARTUP_ID"), X11Atom(connection, "UTF8_STRING"),
-                        8, bytes.size(), bytes.constData());
+    X11Check(connection,
+             xcb_change_property_checked(
+                 connection, XCB_PROP_MODE_REPLACE, id, X11Atom(connection, "_NET_STARTUP_ID"),
+                 X11Atom(connection, "UTF8_STRING"), 8, bytes.size(), bytes.constData()),
+             "ChangeProperty _NET_STARTUP_ID");
     if (const xcb_timestamp_t time = LaunchTime(startupId); time != XCB_CURRENT_TIME) {
         // Dated by the user's launch.
         RequestActivation(connection, id, time);

@@ -18,8 +18,8 @@ namespace {
 // or the window itself under a manager that adds none. XCB_WINDOW_NONE if it is gone.
 xcb_window_t TopLevel(xcb_connection_t* connection, xcb_window_t window) {
     for (;;) {
-        const auto tree = TakeReply(
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        const auto tree = X11Reply(connection, xcb_query_tree_reply,
+                                   xcb_query_tree(connection, window), "QueryTree");
         if (!tree) {
             return XCB_WINDOW_NONE;
         }
@@ -33,11 +33,11 @@ xcb_window_t TopLevel(xcb_connection_t* connection, xcb_window_t window) {
 // The top-levels that frame the windows the window manager manages (its client list): those it
 // can stack the window above. Menus, tooltips, notifications and screen lockers are none of them.
 std::set<xcb_window_t> ManagedTopLevels(xcb_connection_t* connection) {
-    const auto clients = TakeReply(xcb_get_property_reply(
-        connection,
+    const auto clients = X11Reply(
+        connection, xcb_get_property_reply,
         xcb_get_property(connection, 0, X11RootWindow(connection),
                          X11Atom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096),
-        nullptr));
+        "GetProperty _NET_CLIENT_LIST");
     std::set<xcb_window_t> topLevels;
     if (clients && clients->format == 32) {
         const auto* windows =
@@ -57,17 +57,26 @@ xcb_timestamp_t ServerTime() {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> closer(connection,
                                                                               &xcb_disconnect);
-    if (xcb_connection_has_error(connection) != 0) {
+    if (const int failure = xcb_connection_has_error(connection); failure != 0) {
+        qCWarning(lcX11, "no second connection to the X server (xcb error %d): a request dated now",
+                  failure);
         return XCB_CURRENT_TIME;
     }
     const xcb_window_t window = xcb_generate_id(connection);
     const std::uint32_t eventMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, X11RootWindow(connection), -1, -1,
-                      1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
-                      &eventMask);
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
-                        8, 0, nullptr);
-    xcb_flush(connection);
+    // The property's change is awaited only once the server has taken both requests.
+    if (!X11Check(connection,
+                  xcb_create_window_checked(connection, XCB_COPY_FROM_PARENT, window,
+                                            X11RootWindow(connection), -1, -1, 1, 1, 0,
+                                            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                                            XCB_CW_EVENT_MASK, &eventMask),
+                  "CreateWindow for the server's time") ||
+        !X11Check(connection,
+                  xcb_change_property_checked(connection, XCB_PROP_MODE_APPEND, window,
+                                              XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr),
+                  "ChangeProperty for the server's time")) {
+        return XCB_CURRENT_TIME;
+    }
     while (const auto event = TakeReply(xcb_wait_for_event(connection))) {
         if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
             return reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->time;
@@ -87,12 +96,14 @@ bool X11FullyCovered(WId id) {
     xcb_connection_t* connection = X11Connection();
     const auto window = static_cast<xcb_window_t>(id);
     const xcb_window_t topLevel = TopLevel(connection, window);
-    const auto tree = TakeReply(xcb_query_tree_reply(
-        connection, xcb_query_tree(connection, X11RootWindow(connection)), nullptr));
-    const auto own = TakeReply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, topLevel), nullptr));
-    const auto ownAttributes = TakeReply(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr));
+    const auto tree = X11Reply(connection, xcb_query_tree_reply,
+                               xcb_query_tree(connection, X11RootWindow(connection)),
+                               "QueryTree of the root window");
+    const auto own = X11Reply(connection, xcb_get_geometry_reply,
+                              xcb_get_geometry(connection, topLevel), "GetGeometry");
+    const auto ownAttributes =
+        X11Reply(connection, xcb_get_window_attributes_reply,
+                 xcb_get_window_attributes(connection, window), "GetWindowAttributes");
     if (!tree || !own || !ownAttributes || ownAttributes->map_state != XCB_MAP_STATE_VIEWABLE) {
         return false;
     }
@@ -112,10 +123,10 @@ bool X11FullyCovered(WId id) {
     QRegion uncovered(own->x, own->y, own->width + 2 * own->border_width,
                       own->height + 2 * own->border_width);
     for (const auto& [attributesCookie, geometryCookie] : above) {
-        const auto attributes =
-            TakeReply(xcb_get_window_attributes_reply(connection, attributesCookie, nullptr));
+        const auto attributes = X11Reply(connection, xcb_get_window_attributes_reply,
+                                         attributesCookie, "GetWindowAttributes");
         const auto geometry =
-            TakeReply(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+            X11Reply(connection, xcb_get_geometry_reply, geometryCookie, "GetGeometry");
         if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
             uncovered -=
                 QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,

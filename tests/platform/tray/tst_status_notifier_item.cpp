@@ -2,6 +2,7 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
@@ -12,12 +13,15 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <memory>
 
+#include "platform/tray/qt_tray_icon.h"
 #include "platform/tray/status_notifier_item.h"
+#include "support/log_capture.h"
 
 // The program's StatusNotifierItem and its menu as a host sees them, through a stand-in watcher
 // and host served on connections of their own to the test's private session bus.
@@ -27,14 +31,19 @@ const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 const QString kMenuInterface = QStringLiteral("com.canonical.dbusmenu");
 
+// How a watcher that refuses an item answers its registration.
+const QString kRefusal = QStringLiteral("org.example.Watcher.Error.Refused");
+const QString kRefusalText = QStringLiteral("no room for more items");
+
 // The desktop's watcher; in a thread of its own, since the item asks it while the test waits.
-class FakeWatcher : public QObject {
+class FakeWatcher : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
     Q_PROPERTY(bool IsStatusNotifierHostRegistered READ IsStatusNotifierHostRegistered)
 
 public:
-    explicit FakeWatcher(bool hostRegistered) : hostRegistered_(hostRegistered) {}
+    FakeWatcher(bool hostRegistered, bool refusesItems)
+        : hostRegistered_(hostRegistered), refusesItems_(refusesItems) {}
     bool IsStatusNotifierHostRegistered() const { return hostRegistered_; }
     QStringList Items() const {
         const QMutexLocker lock(&mutex_);
@@ -43,12 +52,17 @@ public:
 
 public slots:
     void RegisterStatusNotifierItem(const QString& service) {
+        if (refusesItems_) {
+            sendErrorReply(kRefusal, kRefusalText);
+            return;
+        }
         const QMutexLocker lock(&mutex_);
         items_ << service;
     }
 
 private:
     const bool hostRegistered_;
+    const bool refusesItems_;
     mutable QMutex mutex_;
     QStringList items_;
 };
@@ -56,10 +70,10 @@ private:
 // A watcher on the bus for as long as it lives.
 class RunningWatcher {
 public:
-    explicit RunningWatcher(bool hostRegistered)
+    explicit RunningWatcher(bool hostRegistered, bool refusesItems = false)
         : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
                                              QStringLiteral("watcher"))),
-          watcher_(hostRegistered) {
+          watcher_(hostRegistered, refusesItems) {
         watcher_.moveToThread(&thread_);
         thread_.start();
         bus_.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher_,
@@ -193,6 +207,8 @@ private slots:
     void clickCarriesTheHostsToken();
     void menuAsTheHostReadsIt();
     void menuChangesReachTheHost();
+    void refusedItemLeavesQtsIcon_data();
+    void refusedItemLeavesQtsIcon();
 };
 
 void StatusNotifierItemTest::hostShowsItems_data() {
@@ -385,6 +401,64 @@ void StatusNotifierItemTest::menuChangesReachTheHost() {
     QCOMPARE(shown, (QList<bool>{false, false, true}));
     QTest::qWait(100);  // no second update follows
     QCOMPARE(updates.revisions.size(), 1);
+}
+
+// Who refuses the item: the watcher, in its answer, or the bus, as the item offers itself.
+enum class Refusal { ByTheWatcher, ByTheBus };
+Q_DECLARE_METATYPE(Refusal)
+
+void StatusNotifierItemTest::refusedItemLeavesQtsIcon_data() {
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QString>("rules");
+    // The words of the line that tells why, under tadhkir.tray; none to be told.
+    QTest::addColumn<QStringList>("told");
+
+    const QString on = QStringLiteral("tadhkir.*=true");
+    QTest::newRow("the watcher answers the registration with an error, told as it says it")
+        << Refusal::ByTheWatcher << on << QStringList{"tadhkir.tray", kRefusal, kRefusalText};
+    QTest::newRow("the watcher's refusal, silent unless turned on")
+        << Refusal::ByTheWatcher << QString() << QStringList();
+    QTest::newRow("the bus has the item's path taken")
+        << Refusal::ByTheBus << on << QStringList{"tadhkir.tray", "/StatusNotifierItem"};
+}
+
+// An item that the bus or the watcher will not take leaves Qt's icon, as on an XEmbed tray, with
+// the item's tooltip and its clicks; the item goes, and says why where told to.
+void StatusNotifierItemTest::refusedItemLeavesQtsIcon() {
+    QFETCH(Refusal, refusal);
+    QFETCH(QString, rules);
+    QFETCH(QStringList, told);
+
+    const RunningWatcher watcher(true, refusal == Refusal::ByTheWatcher);
+    QObject pathTaker;
+    const QString itemPath = QStringLiteral("/StatusNotifierItem");
+    if (refusal == Refusal::ByTheBus) {
+        QVERIFY(QDBusConnection::sessionBus().registerObject(itemPath, &pathTaker));
+    }
+    const auto givePathBack =
+        qScopeGuard([&] { QDBusConnection::sessionBus().unregisterObject(itemPath); });
+    const LogCapture log(rules);
+    TrayMenu menu;
+    const std::unique_ptr<TrayIcon> icon = TrayIcon::ForDesktop(TestIcon(), menu.menu);
+    auto* item = icon->findChild<StatusNotifierItem*>();
+    QVERIFY(item != nullptr);
+    const QString itemName = item->ServiceName();
+    const QString toolTip = QStringLiteral("10:00:00\nاجتماع الفريق");
+    icon->SetToolTip(toolTip);
+
+    icon->SetVisible(true);
+    QTRY_VERIFY(icon->findChild<QtTrayIcon*>() != nullptr);
+    QVERIFY(icon->findChild<StatusNotifierItem*>() == nullptr);
+    QVERIFY(!NameHeld(itemName));
+    QCOMPARE(icon->ToolTip(), toolTip);
+    QSignalSpy clicks(icon.get(), &TrayIcon::clicked);
+    emit icon->findChild<QtTrayIcon*>()->Icon().activated(QSystemTrayIcon::Trigger);
+    QCOMPARE(clicks.size(), 1);
+    if (told.isEmpty()) {
+        QCOMPARE(log.Lines(), QStringList());
+    } else {
+        QVERIFY2(log.Has(told), qPrintable(log.Lines().join(u'\n')));
+    }
 }
 
 QTEST_MAIN(StatusNotifierItemTest)

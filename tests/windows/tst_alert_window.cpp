@@ -2,6 +2,8 @@
 #include "toolkit/qt_color.h"
 #include "window_test.h"
 
+#include <QSignalSpy>
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -328,9 +330,12 @@ void AlertWindowTest::notificationGoesWithTheAlert() {
     QVERIFY(!program.AlertLoaded());
 }
 
-// Chosen in the notification, the alert comes to the front with the focus.
+// Chosen in the notification, the alert comes to the front with the focus, and its notification
+// stays away.
 void AlertWindowTest::notificationBringsTheAlertForward() {
     ProgramUnderTest program;
+    std::chrono::milliseconds now{5000};
+    program.host.Instance<Form2>().SetClock([&now] { return now; });
     QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     FormWindow* alert = program.Window<Form2>();
     QVERIFY(QTest::qWaitForWindowActive(alert));
@@ -340,6 +345,9 @@ void AlertWindowTest::notificationBringsTheAlertForward() {
     emit program.services.notification.showAlertRequested(QString());
     QVERIFY(QTest::qWaitForWindowActive(alert));
     QVERIFY(program.AlertLoaded());
+    now += Form2::kFrontAwaited;
+    QVERIFY(program.TickAlert());
+    QCOMPARE(program.services.notification.shown.size(), 1u);
 }
 
 // A program in front that takes the focus back whenever it loses it, as a fullscreen program under
@@ -355,17 +363,34 @@ protected:
 };
 
 // Chosen in the notification, an alert left behind the program in front brings its notification
-// back, so that something stays in sight; one that came forward does not.
+// back once it has had kFrontAwaited by its clock to come forward, so that something stays in
+// sight.
 void AlertWindowTest::notificationComesBackWhenTheAlertStaysBehind() {
     ProgramUnderTest program;
+    std::chrono::milliseconds now{5000};
+    program.host.Instance<Form2>().SetClock([&now] { return now; });
     QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     const FakeNotification& notification = program.services.notification;
-    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
+    FormWindow* alert = program.Window<Form2>();
+    QVERIFY(QTest::qWaitForWindowActive(alert));
     KeepsTheFocus inFront;
     QVERIFY(TakeFocus(inFront));
 
+    QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
     emit program.services.notification.showAlertRequested(QStringLiteral("token-from-server"));
-    QTRY_COMPARE_WITH_TIMEOUT(notification.shown.size(), 2u, 2 * Form2::kFrontAwaited.count());
+    // The alert comes forward, and the program in front takes the focus back.
+    const auto alertHadTheFocus = [&focus, alert] {
+        return std::ranges::any_of(focus, [alert](const QList<QVariant>& change) {
+            return change.at(0).value<QWindow*>() == alert->windowHandle();
+        });
+    };
+    QTRY_VERIFY(alertHadTheFocus() && inFront.isActiveWindow());
+    now += Form2::kFrontAwaited - std::chrono::milliseconds(1);
+    QVERIFY(program.TickAlert());
+    QCOMPARE(notification.shown.size(), 1u);
+    now += std::chrono::milliseconds(1);
+    QVERIFY(program.TickAlert());
+    QCOMPARE(notification.shown.size(), 2u);
     QCOMPARE(notification.shown.back().title, notification.shown.front().title);
     QCOMPARE(notification.shown.back().message, notification.shown.front().message);
     QVERIFY(inFront.isActiveWindow());

@@ -95,6 +95,34 @@ private:
     FakeWatcher watcher_;
 };
 
+// Sends `call` on `bus` and returns its answer, waiting in the event loop meanwhile.
+QDBusMessage Answer(QDBusConnection& bus, const QDBusMessage& call) {
+    QDBusPendingCall pending = bus.asyncCall(call);
+    QDBusPendingCallWatcher watcher(pending);
+    QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
+    if (!pending.isFinished()) {
+        finished.wait(5000);
+    }
+    return pending.reply();
+}
+
+// Returns once the item has taken in what the bus told it of watchers so far, and the watcher
+// whatever the item sent it on that news. The bus keeps the order of what it sends one
+// connection, and of what one connection sends: the answer to a call to the bus comes to the
+// item's connection after the news before it, and the answer to a call to the watcher after the
+// item's calls before it.
+void AwaitWatcherCaughtUp() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    Answer(bus, QDBusMessage::createMethodCall(
+                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kWatcherService, QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    Answer(bus, get);
+}
+
 // The host's side: calls to the item, answered while the test waits in the event loop.
 class Host {
 public:
@@ -107,13 +135,7 @@ public:
                       const QString& method, const QVariantList& arguments = {}) {
         QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
         call.setArguments(arguments);
-        QDBusPendingCall pending = bus_.asyncCall(call);
-        QDBusPendingCallWatcher watcher(pending);
-        QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
-        if (!pending.isFinished()) {
-            finished.wait(5000);
-        }
-        return pending.reply();
+        return Answer(bus_, call);
     }
     QVariant Property(const QString& service, const QString& path, const QString& interface,
                       const QString& name) {
@@ -253,7 +275,7 @@ void StatusNotifierItemTest::shownItemComesToTheWatcher() {
     QVERIFY(!NameHeld(item.ServiceName()));
     watcher.reset();
     watcher = std::make_unique<RunningWatcher>(true);
-    QTest::qWait(200);  // a registration that should not come has nothing to await
+    AwaitWatcherCaughtUp();
     QCOMPARE(watcher->Items(), QStringList());
 }
 
@@ -392,15 +414,15 @@ void StatusNotifierItemTest::menuChangesReachTheHost() {
     menu.stop->setVisible(true);
     QTRY_COMPARE(updates.revisions.size(), 1);
     QVERIFY(updates.revisions.front() > before);
+    // Answered after every update that the changes sent: no second one came.
     const QDBusMessage after = layout();
+    QCOMPARE(updates.revisions.size(), 1);
     QCOMPARE(after.arguments().value(0).toUInt(), updates.revisions.front());
     QList<bool> shown;
     for (const HostEntry& entry : Entries(after)) {
         shown << entry.properties.value(QStringLiteral("visible")).toBool();
     }
     QCOMPARE(shown, (QList<bool>{false, false, true}));
-    QTest::qWait(100);  // no second update follows
-    QCOMPARE(updates.revisions.size(), 1);
 }
 
 // Who refuses the item: the watcher, in its answer, or the bus, as the item offers itself.

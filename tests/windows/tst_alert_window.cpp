@@ -2,9 +2,11 @@
 #include "toolkit/qt_color.h"
 #include "window_test.h"
 
+#include <QAction>
 #include <QSignalSpy>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -15,10 +17,34 @@ QColor MessageColor(ProgramUnderTest& program) {
 }  // namespace
 
 // The ways the user can send the alert away.
-enum class Dismissal { Background, Message, CloseRequest, Escape, Return, KeypadEnter };
+enum class Dismissal {
+    Background,
+    Message,
+    CloseRequest,
+    Escape,
+    Return,
+    KeypadEnter,
+    NotificationStop,
+    TrayStop,
+};
 Q_DECLARE_METATYPE(Dismissal)
 
+// Where the main window stands while the alert is open.
+enum class MainWindow {
+    Hidden,  // as the reminder left it
+    Shown,   // brought back from the tray while the reminder waited
+    Closed,  // brought back so, then closed from the desktop once the alert had opened
+};
+Q_DECLARE_METATYPE(MainWindow)
+
 namespace {
+
+// The tray menu's entry that reads `text`.
+QAction* TrayEntry(ProgramUnderTest& program, const QString& text) {
+    const QList<QAction*> entries = program.host.Instance<Form1>().Tray().Menu().actions();
+    const auto entry = std::ranges::find(entries, text, &QAction::text);
+    return entry == entries.end() ? nullptr : *entry;
+}
 
 void Dismiss(ProgramUnderTest& program, Dismissal dismissal) {
     switch (dismissal) {
@@ -40,6 +66,16 @@ void Dismiss(ProgramUnderTest& program, Dismissal dismissal) {
         case Dismissal::KeypadEnter:
             QTest::keyClick(program.AlertMessage(), Qt::Key_Enter);
             break;
+        case Dismissal::NotificationStop:
+            emit program.services.notification.stopRequested();
+            break;
+        case Dismissal::TrayStop:
+            if (QAction* stop = TrayEntry(program, AlertChoice::Stop)) {
+                stop->trigger();
+            } else {
+                qWarning("the tray menu has no «%s»", qUtf8Printable(AlertChoice::Stop));
+            }
+            break;
     }
 }
 
@@ -52,8 +88,8 @@ private slots:
     void opensAsDesigned();
     void blinksAndBeepsEverySecondTick();
     void timeKeepsAdvancing();
-    void clickAway_data();
-    void clickAway();
+    void sentAwayBringsTheMainWindowBack_data();
+    void sentAwayBringsTheMainWindowBack();
     void dismissesAfterTheFirstMoment_data();
     void dismissesAfterTheFirstMoment();
     void inputInTheFirstMomentIsIgnored_data();
@@ -124,23 +160,61 @@ void AlertWindowTest::timeKeepsAdvancing() {
     QTRY_COMPARE(time->text(), QStringLiteral("09:00:02"));
 }
 
-void AlertWindowTest::clickAway_data() {
+void AlertWindowTest::sentAwayBringsTheMainWindowBack_data() {
     QTest::addColumn<Dismissal>("dismissal");
-    QTest::newRow("click on the background below the message") << Dismissal::Background;
-    QTest::newRow("click on the message") << Dismissal::Message;
-    QTest::newRow("closed from the desktop") << Dismissal::CloseRequest;
+    QTest::addColumn<MainWindow>("mainWindow");
+
+    const std::pair<const char*, Dismissal> ways[] = {
+        {"click on the background below the message", Dismissal::Background},
+        {"click on the message", Dismissal::Message},
+        {"Escape", Dismissal::Escape},
+        {"Return", Dismissal::Return},
+        {"keypad Enter", Dismissal::KeypadEnter},
+        {"«إيقاف» in the notification", Dismissal::NotificationStop},
+        {"«إيقاف» in the tray", Dismissal::TrayStop},
+        {"closed from the desktop", Dismissal::CloseRequest},
+    };
+    const std::pair<const char*, MainWindow> mainWindows[] = {
+        {"the main window hidden", MainWindow::Hidden},
+        {"the main window shown beside it", MainWindow::Shown},
+        {"the main window closed", MainWindow::Closed},
+    };
+    for (const auto& [way, dismissal] : ways) {
+        for (const auto& [main, mainWindow] : mainWindows) {
+            QTest::addRow("%s, %s", way, main) << dismissal << mainWindow;
+        }
+    }
 }
 
-// Each way closes the alert before any beep of the blink cycle and brings the main window back.
-void AlertWindowTest::clickAway() {
+// Every way closes the alert before any beep of the blink cycle and brings the main window back,
+// loaded afresh where it had been closed, and the tray icon goes with the alert: the program ends
+// only when no window is loaded once the way's handler has run to its end.
+void AlertWindowTest::sentAwayBringsTheMainWindowBack() {
     QFETCH(Dismissal, dismissal);
+    QFETCH(MainWindow, mainWindow);
 
     ProgramUnderTest program;
-    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Arm(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    const ReminderTray& tray = program.host.Instance<Form1>().Tray();
+    if (mainWindow != MainWindow::Hidden) {
+        emit program.host.Instance<Form1>().Tray().showWindowRequested();
+        QVERIFY(program.MainVisible());
+    }
+    program.services.clockText = QStringLiteral("09:00:01");
+    QVERIFY(program.TickMain("Timer1"));
+    QVERIFY(program.TickMain("Timer2"));
+    QVERIFY(program.AlertLoaded());
+    if (mainWindow == MainWindow::Closed) {
+        program.Window<Form1>()->close();
+        QVERIFY(!program.host.Instance<Form1>().IsLoaded());
+    }
+    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
     PassAlertsFirstMoment(program);
+
     Dismiss(program, dismissal);
     QVERIFY(!program.AlertLoaded());
     QVERIFY(program.MainVisible());
+    QVERIFY(!tray.IsShown());
     QCOMPARE(program.services.beeps, 1);
     QVERIFY(!program.services.ended);
 }

@@ -117,7 +117,15 @@ void DesktopNotification::Withdraw() {
 void DesktopNotification::Close(uint id) {
     QDBusMessage close = Call(QStringLiteral("CloseNotification"));
     close << id;
-    bus_.send(close);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(close), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher] {
+        watcher->deleteLater();
+        if (watcher->isError()) {
+            qCWarning(lcNotification,
+                      "the notification server did not withdraw the notification: %s",
+                      qUtf8Printable(BusFailure(watcher->error())));
+        }
+    });
 }
 
 void DesktopNotification::OnActivationToken(uint id, const QString& token) {

@@ -185,7 +185,15 @@ bool StatusNotifierItem::HostShowsItems(QDBusConnection bus) {
         qCInfo(lcTray, "no session bus: no StatusNotifierItem host to show the icon");
         return false;
     }
-    if (!bus.interface()->isServiceRegistered(kWatcherService)) {
+    const QDBusReply<bool> watcherThere = bus.interface()->isServiceRegistered(kWatcherService);
+    if (!watcherThere.isValid()) {
+        qCWarning(lcTray,
+                  "the session bus did not say whether a StatusNotifierItem watcher is "
+                  "there: %s",
+                  qUtf8Printable(BusFailure(watcherThere.error())));
+        return false;
+    }
+    if (!watcherThere.value()) {
         qCInfo(lcTray, "no StatusNotifierItem watcher (%s) on the session bus",
                qUtf8Printable(kWatcherService));
         return false;

@@ -1,5 +1,7 @@
 #include "platform/tray/tray_icon.h"
 
+#include <utility>
+
 #include "platform/tray/qt_tray_icon.h"
 #include "platform/tray/status_notifier_item.h"
 #include "platform/tray/tray_log.h"
@@ -15,11 +17,11 @@ public:
             Use(new QtTrayIcon(icon, menu));
             return;
         }
-        auto* item = new StatusNotifierItem(icon, menu);
+        item_ = new StatusNotifierItem(icon, menu);
         // Once the item's own call has returned: a refusal may come from inside it.
-        connect(item, &StatusNotifierItem::refused, this, &ChosenTrayIcon::FallBack,
+        connect(item_, &StatusNotifierItem::refused, this, &ChosenTrayIcon::FallBack,
                 Qt::QueuedConnection);
-        Use(item);
+        Use(item_);
     }
 
     void SetToolTip(const QString& toolTip) override { current_->SetToolTip(toolTip); }
@@ -37,19 +39,27 @@ private:
         current_ = icon;
     }
 
-    // Qt's icon takes the item's tooltip and stands as the item was asked to; the item goes.
+    // Qt's icon takes the item's tooltip and stands as the item was asked to. The item goes
+    // first: Qt's icon may offer itself on the bus where the item stood. A second refusal may
+    // still be on its way: it finds the item gone.
     void FallBack() {
+        if (item_ == nullptr) {
+            return;
+        }
         qCInfo(lcTray, "Qt's tray icon stands in for the refused StatusNotifierItem");
-        TrayIcon* refused = current_;
+        const QString toolTip = item_->ToolTip();
+        const bool visible = item_->IsVisible();
+        delete std::exchange(item_, nullptr);
         Use(new QtTrayIcon(icon_, menu_));
-        current_->SetToolTip(refused->ToolTip());
-        current_->SetVisible(refused->IsVisible());
-        delete refused;
+        current_->SetToolTip(toolTip);
+        current_->SetVisible(visible);
     }
 
     QIcon icon_;
     QMenu& menu_;
     TrayIcon* current_ = nullptr;
+    // The program's own item while it stands.
+    StatusNotifierItem* item_ = nullptr;
 };
 
 }  // namespace

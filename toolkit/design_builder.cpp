@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/desktop/arabic_fonts.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/arabic_fonts.h"
 #include "toolkit/form_window.h"
 #include "toolkit/link_label.h"
 #include "toolkit/qt_color.h"

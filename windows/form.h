@@ -29,7 +29,8 @@ public:
     // Makes a loaded window invisible; it stays loaded and its timers keep running.
     void Hide();
     // Runs the unload handler and destroys the window. A handler may unload its own window and go
-    // on: the widgets go once control is back in the event loop that ran the handler.
+    // on: the widgets go once control is back in the event loop that ran the handler, and the
+    // program ends for want of a window only once the handler has returned.
     void Unload();
 
 signals:

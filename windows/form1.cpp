@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "platform/attention/window_activation.h"
 #include "platform/face/notices.h"
-#include "platform/x11/window_activation.h"
 #include "reminder/reminder_engine.h"
 #include "toolkit/placement.h"
 #include "toolkit/text_view.h"
@@ -69,7 +69,11 @@ int NextHalfHour(int second) {
 
 }  // namespace
 
-Form1::Form1(WindowHost& host) : Form(host.Guard(), kForm1Design), host_(host) {}
+Form1::Form1(WindowHost& host) : Form(host.Guard(), kForm1Design), host_(host) {
+    // The tray icon outlives the window: it goes with the alert even while this window is closed.
+    QObject::connect(&host_.Instance<Form2>(), &Form::unloaded, this,
+                     [this] { host_.RunHandler([this] { Alert_Unload(); }); });
+}
 
 void Form1::Bind(FormWindow& window) {
     Label1 = window.Find<QLabel>("Label1");
@@ -86,7 +90,6 @@ void Form1::Bind(FormWindow& window) {
     On(&tray_, &ReminderTray::showWindowRequested, &Form1::Tray_ShowWindow);
     On(&tray_, &ReminderTray::cancelRequested, &Form1::Tray_CancelReminder);
     On(&tray_, &ReminderTray::exitRequested, &Form1::Command2_Click);
-    On(&host_.Instance<Form2>(), &Form::unloaded, &Form1::Alert_Unload);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
                      [this](QSessionManager& manager) { Session_CommitData(manager); });
     On(&host_.Services().Logout(), &LogoutNews::sessionRunsAgain, &Form1::Session_RunsAgain);

@@ -6,9 +6,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "platform/x11/front_keeper.h"
-#include "platform/x11/window_activation.h"
-#include "platform/x11/window_attention.h"
+#include "platform/attention/front_keeper.h"
+#include "platform/attention/window_activation.h"
+#include "platform/attention/window_attention.h"
 #include "reminder/blink_cycle.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/click_filter.h"
@@ -43,7 +43,10 @@ void Form2::Bind(FormWindow& window) {
     Label3 = window.Find<QLabel>("Label3");
     l1 = window.Find<QLabel>("l1");
 
-    On(window.Find<QTimer>("Timer1"), &QTimer::timeout, &Form2::Timer1_Timer);
+    auto* Timer1 = window.Find<QTimer>("Timer1");
+    On(Timer1, &QTimer::timeout, &Form2::Timer1_Timer);
+    // The blink's ticks also look whether the alert came to the front when asked.
+    On(Timer1, &QTimer::timeout, &Form2::CheckFrontAwaited);
     On(&window, &FormWindow::backgroundClicked, &Form2::Form_Click);
     On(new ClickFilter(Text1->viewport()), &ClickFilter::clicked, &Form2::Text1_Click);
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
@@ -71,6 +74,7 @@ void Form2::Form_Load() {
     l1->setText(QStringLiteral("0"));
 
     StartFirstMoment();
+    frontAwaitedUntil_.reset();
     FormWindow* window = Window();
     QString description = Text1->toPlainText();
     if (ShowsDueTime) {
@@ -159,12 +163,19 @@ void Form2::BringForward(const QString& activationToken) {
     if (!activationToken.isEmpty()) {
         ActivateForLauncher(*Window(), LaunchToken::Handed(activationToken));
     }
-    FormWindow* window = Window();
-    QTimer::singleShot(kFrontAwaited, window, [this, window] {
-        if (IsLoaded() && !HasFocus(*window)) {
-            ShowNotification();
-        }
-    });
+    frontAwaitedUntil_ = clock_() + kFrontAwaited;
+    // On time, between two ticks.
+    QTimer::singleShot(kFrontAwaited, Qt::PreciseTimer, Window(), [this] { CheckFrontAwaited(); });
+}
+
+void Form2::CheckFrontAwaited() {
+    if (!IsLoaded() || !frontAwaitedUntil_ || clock_() < *frontAwaitedUntil_) {
+        return;
+    }
+    frontAwaitedUntil_.reset();
+    if (!HasFocus(*Window())) {
+        ShowNotification();
+    }
 }
 
 void Form2::ShowNotification() {

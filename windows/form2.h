@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "windows/form.h"
 
@@ -49,6 +50,8 @@ private:
     // To the front, with the token handed over with the user's choice, if any; the notification
     // comes back if the alert is still without the focus kFrontAwaited later.
     void BringForward(const QString& activationToken);
+    // Looks, once kFrontAwaited has passed by the window's clock, whether the alert came forward.
+    void CheckFrontAwaited();
     void ShowNotification();
     void SendAway();
     // The alert goes, the main window staying aside, and the reminder waits again.
@@ -66,4 +69,6 @@ private:
 
     MonotonicClock clock_;
     std::chrono::milliseconds inputAcceptedFrom_{};
+    // When the alert, asked to the front, counts as left behind if it is not there.
+    std::optional<std::chrono::milliseconds> frontAwaitedUntil_;
 };

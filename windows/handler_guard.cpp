@@ -1,17 +1,14 @@
 #include "windows/handler_guard.h"
 
 #include <exception>
+#include <utility>
 
 #include "platform/face/notices.h"
 #include "platform/face/platform_services.h"
-
-namespace {
-
-const QString kFailureTitle = QStringLiteral("تذكير");
-
-}  // namespace
+#include "platform/session/application_id.h"
 
 void HandlerGuard::Run(const std::function<void()>& handler) {
+    ++running_;
     try {
         handler();
     } catch (const std::exception& failure) {
@@ -19,10 +16,24 @@ void HandlerGuard::Run(const std::function<void()>& handler) {
     } catch (...) {
         EndAfterFailure(QStringLiteral("خطأ غير معروف"));
     }
+    if (--running_ == 0) {
+        for (const std::function<void()>& then : std::exchange(whenHandlersReturn_, {})) {
+            then();
+        }
+    }
+}
+
+void HandlerGuard::WhenHandlersReturn(std::function<void()> then) {
+    if (running_ == 0) {
+        then();
+    } else {
+        whenHandlersReturn_.push_back(std::move(then));
+    }
 }
 
 void HandlerGuard::EndAfterFailure(const QString& failure) {
     services_.ShowMessage(QStringLiteral("حدث خطأ غير متوقع وسيُغلق البرنامج:\n%1").arg(failure),
-                          kFailureTitle, kNoticeFlags);
+                          kProgramName, kNoticeFlags);
+    whenHandlersReturn_.clear();
     services_.EndProgram(ExitStatus::Failure);
 }

@@ -8,6 +8,7 @@
 
 #include "assets/asset_loaders.h"
 #include "platform/face/alert_notification.h"
+#include "platform/session/application_id.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void ReminderTray::TellKeepsRunning() {
         return;
     }
     toldKeepsRunning_ = true;
-    icon_->ShowMessage(
-        QStringLiteral("تذكير"),
-        QStringLiteral("يبقى تذكير يعمل هنا، وسينبّهك في الساعة \u2066%1\u2069.").arg(time_));
+    icon_->ShowMessage(kProgramName,
+                       QStringLiteral("يبقى %1 يعمل هنا، وسينبّهك في الساعة \u2066%2\u2069.")
+                           .arg(kProgramName, time_));
 }

@@ -12,8 +12,9 @@
 #include "windows/handler_guard.h"
 
 // Gives each window class one instance for the whole run and ends the program when no window is
-// loaded any more (a hidden window is still loaded). A failure escaping a handler ends the
-// program with a message that names it.
+// loaded any more (a hidden window is still loaded), looked at once the handler that unloaded one
+// has run to its end: a handler may unload its own window, then show another. A failure escaping
+// a handler ends the program with a message that names it.
 class WindowHost {
 public:
     explicit WindowHost(PlatformServices& services);
@@ -50,7 +51,8 @@ F& WindowHost::Instance() {
     std::unique_ptr<Form>& slot = slots_[std::type_index(typeid(F))];
     if (!slot) {
         slot = std::make_unique<F>(*this);
-        QObject::connect(slot.get(), &Form::unloaded, slot.get(), [this] { EndIfNoneLoaded(); });
+        QObject::connect(slot.get(), &Form::unloaded, slot.get(),
+                         [this] { guard_.WhenHandlersReturn([this] { EndIfNoneLoaded(); }); });
     }
     return static_cast<F&>(*slot);
 }

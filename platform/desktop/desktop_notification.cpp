@@ -3,17 +3,22 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <utility>
 
 #include "platform/session/application_id.h"
+#include "platform/session/bus_failure.h"
 
 namespace {
+
+// Why the alert's notification did not show, or its choices do not come back: silent unless
+// turned on.
+Q_LOGGING_CATEGORY(lcNotification, "tadhkir.notification", QtCriticalMsg)
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
-const QString kAppName = QStringLiteral("تذكير");
 const QString kDefaultAction = QStringLiteral("default");
 const QString kStopAction = QStringLiteral("stop");
 const QString kSnoozeAction = QStringLiteral("snooze");
@@ -27,12 +32,18 @@ QDBusMessage Call(const QString& method) {
 }  // namespace
 
 DesktopNotification::DesktopNotification(QDBusConnection bus) : bus_(std::move(bus)) {
-    bus_.connect(kService, kPath, kInterface, QStringLiteral("ActivationToken"), this,
-                 SLOT(OnActivationToken(uint, QString)));
-    bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-                 SLOT(OnActionInvoked(uint, QString)));
-    bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-                 SLOT(OnNotificationClosed(uint, uint)));
+    const bool listening =
+        bus_.connect(kService, kPath, kInterface, QStringLiteral("ActivationToken"), this,
+                     SLOT(OnActivationToken(uint, QString))) &&
+        bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                     SLOT(OnActionInvoked(uint, QString))) &&
+        bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                     SLOT(OnNotificationClosed(uint, uint)));
+    if (!listening) {
+        qCWarning(lcNotification,
+                  "cannot listen to the notification server on the session bus: the choices made "
+                  "in a notification do not reach the program");
+    }
 }
 
 DesktopNotification::~DesktopNotification() {
@@ -51,7 +62,10 @@ void DesktopNotification::Show(const QString& title, const QString& message) {
             [this, watcher, generation, title, message] {
                 watcher->deleteLater();
                 const QDBusPendingReply<QStringList> capabilities = *watcher;
-                if (capabilities.isValid() && generation == generation_ && showing_) {
+                if (capabilities.isError()) {
+                    qCWarning(lcNotification, "no notification server answers: %s",
+                              qUtf8Printable(BusFailure(capabilities.error())));
+                } else if (generation == generation_ && showing_) {
                     Notify(title, message,
                            capabilities.value().contains(QStringLiteral("body-markup")));
                 }
@@ -70,7 +84,7 @@ void DesktopNotification::Notify(const QString& title, const QString& message, b
         kStopAction,    AlertChoice::Stop,       //
         kSnoozeAction,  AlertChoice::Snooze,
     };
-    notify << kAppName << 0u << QLatin1String(kApplicationId) << title
+    notify << kProgramName << 0u << QLatin1String(kApplicationId) << title
            << (bodyIsMarkup ? message.toHtmlEscaped() : message) << actions << hints
            << kNeverExpires;
     const unsigned generation = generation_;
@@ -78,7 +92,9 @@ void DesktopNotification::Notify(const QString& title, const QString& message, b
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
         const QDBusPendingReply<uint> id = *watcher;
-        if (!id.isValid()) {
+        if (id.isError()) {
+            qCWarning(lcNotification, "the notification server did not show the alert: %s",
+                      qUtf8Printable(BusFailure(id.error())));
             return;
         }
         // Withdrawn, or replaced, while the server was still answering.
@@ -101,7 +117,15 @@ void DesktopNotification::Withdraw() {
 void DesktopNotification::Close(uint id) {
     QDBusMessage close = Call(QStringLiteral("CloseNotification"));
     close << id;
-    bus_.send(close);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(close), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher] {
+        watcher->deleteLater();
+        if (watcher->isError()) {
+            qCWarning(lcNotification,
+                      "the notification server did not withdraw the notification: %s",
+                      qUtf8Printable(BusFailure(watcher->error())));
+        }
+    });
 }
 
 void DesktopNotification::OnActivationToken(uint id, const QString& token) {

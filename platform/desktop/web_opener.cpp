@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include "platform/desktop/desktop_log.h"
+
 WebOpener::WebOpener(QString program) : program_(std::move(program)) {}
 
 void WebOpener::Open(const QUrl& address) {
@@ -11,12 +13,22 @@ void WebOpener::Open(const QUrl& address) {
     connect(opener, &QProcess::finished, this,
             [this, opener, address](int exitCode, QProcess::ExitStatus status) {
                 opener->deleteLater();
-                emit outcome(address, status == QProcess::NormalExit && exitCode == 0);
+                const bool opened = status == QProcess::NormalExit && exitCode == 0;
+                if (!opened) {
+                    qCWarning(lcDesktop, "%s did not open %s: %s", qUtf8Printable(program_),
+                              qUtf8Printable(address.toString()),
+                              status == QProcess::NormalExit
+                                  ? qUtf8Printable(QStringLiteral("exit status %1").arg(exitCode))
+                                  : "it crashed");
+                }
+                emit outcome(address, opened);
             });
     connect(opener, &QProcess::errorOccurred, this,
             [this, opener, address](QProcess::ProcessError error) {
                 // Every other error ends in finished().
                 if (error == QProcess::FailedToStart) {
+                    qCWarning(lcDesktop, "%s did not start: %s", qUtf8Printable(program_),
+                              qUtf8Printable(opener->errorString()));
                     opener->deleteLater();
                     emit outcome(address, false);
                 }

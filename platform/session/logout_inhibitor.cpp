@@ -5,6 +5,9 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 
+#include "platform/session/bus_failure.h"
+#include "platform/session/session_log.h"
+
 namespace {
 
 const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -43,6 +46,8 @@ void LogoutInhibitor::Hold(const QString& reason) {
     wanted_ = true;
     if (bus_.isConnected()) {
         AskGnome(reason, request_);
+    } else {
+        qCWarning(lcSession, "no session bus: no desktop to hold logging out back");
     }
 }
 
@@ -59,13 +64,35 @@ void LogoutInhibitor::LetGo(QDBus::CallMode mode) {
     ++request_;
     wanted_ = false;
     if (portalHold_) {
-        bus_.call(PortalClose(*portalHold_), mode, kReleaseAnswerWait);
+        SendRelease(PortalClose(*portalHold_), mode);
     }
     if (gnomeHold_) {
-        bus_.call(GnomeUninhibit(*gnomeHold_), mode, kReleaseAnswerWait);
+        SendRelease(GnomeUninhibit(*gnomeHold_), mode);
     }
     portalHold_.reset();
     gnomeHold_.reset();
+}
+
+// A release that fails leaves logging out held back until the program ends.
+void LogoutInhibitor::SendRelease(const QDBusMessage& release, QDBus::CallMode mode) {
+    const auto tell = [release](const QDBusError& error) {
+        qCWarning(lcSession, "the desktop did not let go of the logout hold (%s): %s",
+                  qUtf8Printable(release.member()), qUtf8Printable(BusFailure(error)));
+    };
+    if (mode == QDBus::Block) {
+        const QDBusMessage answer = bus_.call(release, QDBus::Block, kReleaseAnswerWait);
+        if (answer.type() == QDBusMessage::ErrorMessage) {
+            tell(QDBusError(answer));
+        }
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(release), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, tell] {
+        watcher->deleteLater();
+        if (watcher->isError()) {
+            tell(watcher->error());
+        }
+    });
 }
 
 void LogoutInhibitor::AskPortal(const QString& reason, int request) {
@@ -79,12 +106,12 @@ void LogoutInhibitor::AskPortal(const QString& reason, int request) {
                 answer->deleteLater();
                 const QDBusPendingReply<QDBusObjectPath> reply = *answer;
                 if (reply.isError()) {
-                    return;  // no desktop here to ask
-                }
-                if (Wanted(request)) {
+                    qCWarning(lcSession, "no desktop holds logging out back: the portal: %s",
+                              qUtf8Printable(BusFailure(reply.error())));
+                } else if (Wanted(request)) {
                     portalHold_ = reply.value();
                 } else {
-                    bus_.send(PortalClose(reply.value()));
+                    SendRelease(PortalClose(reply.value()), QDBus::NoBlock);
                 }
             });
 }
@@ -99,6 +126,8 @@ void LogoutInhibitor::AskGnome(const QString& reason, int request) {
                 answer->deleteLater();
                 const QDBusPendingReply<uint> reply = *answer;
                 if (reply.isError()) {
+                    qCInfo(lcSession, "GNOME's session manager holds nothing back: %s",
+                           qUtf8Printable(BusFailure(reply.error())));
                     if (Wanted(request)) {
                         AskPortal(reason, request);
                     }
@@ -106,7 +135,7 @@ void LogoutInhibitor::AskGnome(const QString& reason, int request) {
                     gnomeHold_ = reply.value();
                     ListenToGnome();
                 } else {
-                    bus_.send(GnomeUninhibit(reply.value()));
+                    SendRelease(GnomeUninhibit(reply.value()), QDBus::NoBlock);
                 }
             });
 }
@@ -118,5 +147,9 @@ void LogoutInhibitor::ListenToGnome() {
         listeningToGnome_ =
             bus_.connect(QString(), kGnomePath, kGnomeService, QStringLiteral("SessionRunning"),
                          this, SIGNAL(sessionRunsAgain()));
+        if (!listeningToGnome_) {
+            qCWarning(lcSession,
+                      "cannot listen to GNOME's session manager: a logout called off goes unheard");
+        }
     }
 }

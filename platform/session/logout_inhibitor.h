@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QString>
 #include <optional>
@@ -38,6 +39,7 @@ public:
 
 private:
     void LetGo(QDBus::CallMode mode);
+    void SendRelease(const QDBusMessage& release, QDBus::CallMode mode);
     void AskPortal(const QString& reason, int request);
     void AskGnome(const QString& reason, int request);
     void ListenToGnome();

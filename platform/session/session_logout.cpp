@@ -2,8 +2,14 @@
 
 #include <QSessionManager>
 
+#include "platform/session/session_log.h"
+
 bool QtSessionLogout::TakeTurn() {
-    return manager_.allowsInteraction();
+    if (!manager_.allowsInteraction()) {
+        qCInfo(lcSession, "the session manager gave the program no turn to ask about its reminder");
+        return false;
+    }
+    return true;
 }
 
 // Qt tells of no message that ends the turn, but forgets the turn as one arrives. While it holds

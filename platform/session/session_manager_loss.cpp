@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/session/session_log.h"
+
 // After Qt's headers: these define Bool and Status as macros.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
@@ -54,6 +56,8 @@ void OnBrokenConnection(IceConn connection) {
 // An error that the session manager reports and that leaves the connection unusable breaks it
 // off from this side: the next read finds it closed, as if the manager had died.
 void BreakOffUnless(bool canContinue, IceConn connection) {
+    qCWarning(lcSession, "the session manager reported an error%s",
+              canContinue ? "" : " that leaves the connection unusable: breaking it off");
     if (!canContinue) {
         shutdown(IceConnectionNumber(connection), SHUT_RDWR);
     }

@@ -7,6 +7,8 @@
 #include <QVariantMap>
 
 #include "platform/session/application_id.h"
+#include "platform/session/bus_failure.h"
+#include "platform/session/session_log.h"
 
 namespace {
 
@@ -61,9 +63,14 @@ SessionPresence::~SessionPresence() {
 }
 
 SessionPresence::Claim SessionPresence::TakeName() {
+    if (!bus_.isConnected()) {
+        qCWarning(lcSession, "no session bus: a second start cannot find this one");
+        return Claim::Unavailable;
+    }
     // The object answers before the name is taken, so that a start racing this one finds it.
-    if (!bus_.isConnected() ||
-        !bus_.registerObject(kObjectPath, application_.get(), QDBusConnection::ExportAllSlots)) {
+    if (!bus_.registerObject(kObjectPath, application_.get(), QDBusConnection::ExportAllSlots)) {
+        qCWarning(lcSession, "the session bus would not offer the program at %s",
+                  qUtf8Printable(kObjectPath));
         return Claim::Unavailable;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
@@ -74,14 +81,26 @@ SessionPresence::Claim SessionPresence::TakeName() {
         return Claim::Taken;
     }
     bus_.unregisterObject(kObjectPath);
-    return reply.isValid() ? Claim::HeldElsewhere : Claim::Unavailable;
+    if (!reply.isValid()) {
+        qCWarning(lcSession, "the session bus gave the program no name %s: %s",
+                  qUtf8Printable(kServiceName), qUtf8Printable(BusFailure(reply.error())));
+        return Claim::Unavailable;
+    }
+    qCInfo(lcSession, "another start of the program holds %s", qUtf8Printable(kServiceName));
+    return Claim::HeldElsewhere;
 }
 
 bool SessionPresence::ActivateHolder(const LaunchToken& launch) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kServiceName, kObjectPath, kInterface, "Activate");
     call << launch.PlatformData();
-    return bus_.call(call, QDBus::Block, kAnswerTimeoutMs).type() == QDBusMessage::ReplyMessage;
+    const QDBusMessage answer = bus_.call(call, QDBus::Block, kAnswerTimeoutMs);
+    if (answer.type() != QDBusMessage::ReplyMessage) {
+        qCWarning(lcSession, "the program that holds %s did not come forward: %s",
+                  qUtf8Printable(kServiceName), qUtf8Printable(BusFailure(QDBusError(answer))));
+        return false;
+    }
+    return true;
 }
 
 #include "session_presence.moc"

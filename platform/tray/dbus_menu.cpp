@@ -226,8 +226,8 @@ DBusMenu::DBusMenu(QMenu& menu) : menu_(menu) {
     menu_.installEventFilter(this);
 }
 
-void DBusMenu::Export(QDBusConnection& bus) {
-    bus.registerObject(kPath, this, QDBusConnection::ExportAdaptors);
+bool DBusMenu::Export(QDBusConnection& bus) {
+    return bus.registerObject(kPath, this, QDBusConnection::ExportAdaptors);
 }
 
 void DBusMenu::Withdraw(QDBusConnection& bus) {

@@ -19,8 +19,8 @@ public:
 
     explicit DBusMenu(QMenu& menu);
 
-    // Offers the menu on `bus`, or takes it back.
-    void Export(QDBusConnection& bus);
+    // Offers the menu on `bus`, or takes it back. False where the bus has another object at kPath.
+    [[nodiscard]] bool Export(QDBusConnection& bus);
     void Withdraw(QDBusConnection& bus);
 
     QMenu& Menu() const { return menu_; }

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "platform/tray/tray_log.h"
+
 QtTrayIcon::QtTrayIcon(const QIcon& icon, QMenu& menu) : icon_(icon) {
     icon_.setContextMenu(&menu);
     connect(&icon_, &QSystemTrayIcon::activated, this,
@@ -23,8 +25,12 @@ QString QtTrayIcon::ToolTip() const {
 
 void QtTrayIcon::SetVisible(bool visible) {
     // Shown on X even with no tray yet: Qt docks a visible icon in whatever tray starts later.
-    icon_.setVisible(visible && (QGuiApplication::platformName() == QLatin1String("xcb") ||
-                                 QSystemTrayIcon::isSystemTrayAvailable()));
+    const bool trayMayCome = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                             QSystemTrayIcon::isSystemTrayAvailable();
+    if (visible && !trayMayCome) {
+        qCInfo(lcTray, "no tray on this desktop: the icon shows nowhere");
+    }
+    icon_.setVisible(visible && trayMayCome);
 }
 
 bool QtTrayIcon::IsVisible() const {

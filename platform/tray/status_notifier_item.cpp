@@ -7,22 +7,26 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QImage>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <algorithm>
 #include <utility>
 
 #include "platform/session/application_id.h"
+#include "platform/session/bus_failure.h"
+#include "platform/tray/tray_log.h"
 
 namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString kItemPath = QStringLiteral("/StatusNotifierItem");
-const QString kTitle = QStringLiteral("تذكير");
 // Long enough for a watcher that answers at all; the tray is chosen while the user waits.
 constexpr int kWatcherTimeoutMs = 1000;
 
@@ -135,7 +139,7 @@ public:
 
     QString Category() const { return QStringLiteral("ApplicationStatus"); }
     QString Id() const { return QLatin1String(kApplicationId); }
-    QString Title() const { return kTitle; }
+    QString Title() const { return kProgramName; }
     QString Status() const { return QStringLiteral("Active"); }
     int WindowId() const { return 0; }
     QString NoName() const { return {}; }
@@ -177,7 +181,21 @@ private:
 }  // namespace
 
 bool StatusNotifierItem::HostShowsItems(QDBusConnection bus) {
-    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(kWatcherService)) {
+    if (!bus.isConnected()) {
+        qCInfo(lcTray, "no session bus: no StatusNotifierItem host to show the icon");
+        return false;
+    }
+    const QDBusReply<bool> watcherThere = bus.interface()->isServiceRegistered(kWatcherService);
+    if (!watcherThere.isValid()) {
+        qCWarning(lcTray,
+                  "the session bus did not say whether a StatusNotifierItem watcher is "
+                  "there: %s",
+                  qUtf8Printable(BusFailure(watcherThere.error())));
+        return false;
+    }
+    if (!watcherThere.value()) {
+        qCInfo(lcTray, "no StatusNotifierItem watcher (%s) on the session bus",
+               qUtf8Printable(kWatcherService));
         return false;
     }
     QDBusMessage get = QDBusMessage::createMethodCall(
@@ -185,7 +203,16 @@ bool StatusNotifierItem::HostShowsItems(QDBusConnection bus) {
         QStringLiteral("Get"));
     get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
     const QDBusReply<QDBusVariant> registered = bus.call(get, QDBus::Block, kWatcherTimeoutMs);
-    return registered.isValid() && registered.value().variant().toBool();
+    if (!registered.isValid()) {
+        qCWarning(lcTray, "the StatusNotifierItem watcher did not say whether a host is there: %s",
+                  qUtf8Printable(BusFailure(registered.error())));
+        return false;
+    }
+    if (!registered.value().variant().toBool()) {
+        qCInfo(lcTray, "the StatusNotifierItem watcher knows no host to show items");
+        return false;
+    }
+    return true;
 }
 
 StatusNotifierItem::StatusNotifierItem(const QIcon& icon, QMenu& menu, QDBusConnection bus)
@@ -200,7 +227,7 @@ StatusNotifierItem::StatusNotifierItem(const QIcon& icon, QMenu& menu, QDBusConn
     new StatusNotifierItemAdaptor(*this);
     // A tray that starts again has a watcher that knows no items.
     connect(&watcher_, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-        if (visible_) {
+        if (offered_) {
             TellWatcher();
         }
     });
@@ -220,16 +247,50 @@ void StatusNotifierItem::SetVisible(bool visible) {
         return;
     }
     visible_ = visible;
-    if (visible) {
-        bus_.registerObject(kItemPath, this, QDBusConnection::ExportAdaptors);
-        menu_.Export(bus_);
-        bus_.registerService(serviceName_);
+    if (!visible) {
+        Withdraw();
+    } else if (Offer()) {
         TellWatcher();
     } else {
-        bus_.unregisterService(serviceName_);
-        menu_.Withdraw(bus_);
-        bus_.unregisterObject(kItemPath);
+        emit refused();
     }
+}
+
+// Each part taken back as the next is refused, so that nothing of another's is taken back later.
+bool StatusNotifierItem::Offer() {
+    const char* const takenPath = "the path is taken on the program's connection";
+    if (!bus_.registerObject(kItemPath, this, QDBusConnection::ExportAdaptors)) {
+        qCWarning(lcTray, "the session bus would not offer the item at %s: %s",
+                  qUtf8Printable(kItemPath), takenPath);
+        return false;
+    }
+    auto item = qScopeGuard([this] { bus_.unregisterObject(kItemPath); });
+    if (!menu_.Export(bus_)) {
+        qCWarning(lcTray, "the session bus would not offer the item's menu at %s: %s",
+                  qUtf8Printable(DBusMenu::kPath), takenPath);
+        return false;
+    }
+    auto menu = qScopeGuard([this] { menu_.Withdraw(bus_); });
+    if (!bus_.registerService(serviceName_)) {
+        const QDBusError error = bus_.lastError();
+        qCWarning(lcTray, "the session bus gave the item no name %s: %s",
+                  qUtf8Printable(serviceName_),
+                  error.isValid() ? qUtf8Printable(BusFailure(error)) : "another program holds it");
+        return false;
+    }
+    menu.dismiss();
+    item.dismiss();
+    offered_ = true;
+    return true;
+}
+
+void StatusNotifierItem::Withdraw() {
+    if (!std::exchange(offered_, false)) {
+        return;
+    }
+    bus_.unregisterService(serviceName_);
+    menu_.Withdraw(bus_);
+    bus_.unregisterObject(kItemPath);
 }
 
 void StatusNotifierItem::TellWatcher() {
@@ -237,7 +298,16 @@ void StatusNotifierItem::TellWatcher() {
         QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherService,
                                        QStringLiteral("RegisterStatusNotifierItem"));
     registration << serviceName_;
-    bus_.asyncCall(registration);
+    auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(registration), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer] {
+        answer->deleteLater();
+        const QDBusPendingReply<> reply = *answer;
+        if (reply.isError()) {
+            qCWarning(lcTray, "the StatusNotifierItem watcher refused the item %s: %s",
+                      qUtf8Printable(serviceName_), qUtf8Printable(BusFailure(reply.error())));
+            emit refused();
+        }
+    });
 }
 
 // As Qt's icons do where the tray is such a host: through the notification server.
@@ -248,9 +318,16 @@ void StatusNotifierItem::ShowMessage(const QString& title, const QString& messag
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QLatin1String(kApplicationId)}};
     constexpr int kServerDefaultTimeout = -1;
-    notify << kTitle << 0u << QLatin1String(kApplicationId) << title << message << QStringList()
-           << hints << kServerDefaultTimeout;
-    bus_.asyncCall(notify);
+    notify << kProgramName << 0u << QLatin1String(kApplicationId) << title << message
+           << QStringList() << hints << kServerDefaultTimeout;
+    auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(notify), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [answer] {
+        answer->deleteLater();
+        if (const QDBusPendingReply<uint> reply = *answer; reply.isError()) {
+            qCWarning(lcTray, "the notification server did not show the icon's message: %s",
+                      qUtf8Printable(BusFailure(reply.error())));
+        }
+    });
 }
 
 void StatusNotifierItem::Activate() {

@@ -13,7 +13,8 @@
 // that a host (KDE Plasma's) hands over before a click, so that the window the click brings
 // forward is allowed to the front on Wayland. Shown, it holds a bus name of its own and tells the
 // host's watcher of it, again whenever a watcher starts; hidden, it gives the name up, which
-// takes it out of the host.
+// takes it out of the host. Where the bus or the watcher will not take it, it says so and stays
+// out of sight.
 class StatusNotifierItem : public TrayIcon {
     Q_OBJECT
 
@@ -42,8 +43,15 @@ public:
 
 signals:
     void toolTipChanged();
+    // The bus would not offer the item, or the watcher would not take it: no host shows it. Told
+    // from inside SetVisible, or later with the watcher's answer.
+    void refused();
 
 private:
+    // Offers the item and its menu on the bus under a name of its own; false where the bus
+    // refuses a part, with none of it left offered.
+    bool Offer();
+    void Withdraw();
     void TellWatcher();
 
     QDBusConnection bus_;
@@ -54,5 +62,7 @@ private:
     // The token of the click to come, as the host handed it over.
     QString activationToken_;
     QDBusServiceWatcher watcher_;
+    // Shown as the program asked, and offered on the bus as it is.
     bool visible_ = false;
+    bool offered_ = false;
 };

@@ -14,7 +14,8 @@ class TrayIcon : public QObject {
 public:
     // The icon for the desktop's tray as it is now: the program's own StatusNotifierItem where a
     // host shows them (KDE Plasma, panels with an AppIndicator host), Qt's icon otherwise (an
-    // XEmbed tray, or none yet). The menu stays the caller's.
+    // XEmbed tray, or none yet), and in place of an item that the bus or the host's watcher
+    // refuses. The menu stays the caller's.
     static std::unique_ptr<TrayIcon> ForDesktop(const QIcon& icon, QMenu& menu);
 
     virtual void SetToolTip(const QString& toolTip) = 0;

@@ -4,14 +4,28 @@
 #include <wayland-client.h>
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QWindow>
 #include <chrono>
 #include <cstring>
 
-#include "platform/wayland/wayland_attention.h"
 #include "platform/wayland/xdg-activation-v1-client-protocol.h"
 
 namespace {
+
+// What the compositor did not give of attention: silent unless turned on.
+Q_LOGGING_CATEGORY(lcWayland, "tadhkir.wayland", QtCriticalMsg)
+
+// Sends what waits on the display and waits until the compositor has answered all of it on
+// `queue`; false, with the connection's error told, where the connection failed.
+bool RoundTrip(wl_display* display, wl_event_queue* queue, const char* asked) {
+    if (wl_display_roundtrip_queue(display, queue) < 0) {
+        qCWarning(lcWayland, "the Wayland connection failed while asking for %s: %s", asked,
+                  std::strerror(wl_display_get_error(display)));
+        return false;
+    }
+    return true;
+}
 
 void IgnoreGlobalRemoved(void* /*data*/, wl_registry* /*registry*/, uint32_t /*name*/) {}
 
@@ -55,7 +69,10 @@ XdgActivation::XdgActivation(QWindow& window, wl_display* display)
     wl_proxy_wrapper_destroy(wrapper);
     static const wl_registry_listener listener{&XdgActivation::OnGlobal, &IgnoreGlobalRemoved};
     wl_registry_add_listener(registry_, &listener, this);
-    wl_display_roundtrip_queue(display_, queue_);
+    if (RoundTrip(display_, queue_, "the compositor's globals") && activation_ == nullptr) {
+        qCWarning(lcWayland, "the compositor offers no %s: windows cannot ask for attention",
+                  xdg_activation_v1_interface.name);
+    }
 }
 
 XdgActivation::~XdgActivation() {
@@ -85,7 +102,9 @@ QString XdgActivation::RequestToken(wl_surface* surface) {
     xdg_activation_token_v1_add_listener(request, &kTokenListener, &token);
     xdg_activation_token_v1_set_surface(request, surface);
     xdg_activation_token_v1_commit(request);
-    wl_display_roundtrip_queue(display_, queue_);
+    if (RoundTrip(display_, queue_, "an activation token") && token.isEmpty()) {
+        qCWarning(lcWayland, "the compositor gave no activation token");
+    }
     xdg_activation_token_v1_destroy(request);
     return token;
 }

@@ -1,8 +1,12 @@
-#include "platform/x11/front_keeper.h"
+#include "platform/attention/front_keeper.h"
 #include "toolkit/qt_color.h"
 #include "window_test.h"
 
+#include <QAction>
+#include <QSignalSpy>
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -13,10 +17,34 @@ QColor MessageColor(ProgramUnderTest& program) {
 }  // namespace
 
 // The ways the user can send the alert away.
-enum class Dismissal { Background, Message, CloseRequest, Escape, Return, KeypadEnter };
+enum class Dismissal {
+    Background,
+    Message,
+    CloseRequest,
+    Escape,
+    Return,
+    KeypadEnter,
+    NotificationStop,
+    TrayStop,
+};
 Q_DECLARE_METATYPE(Dismissal)
 
+// Where the main window stands while the alert is open.
+enum class MainWindow {
+    Hidden,  // as the reminder left it
+    Shown,   // brought back from the tray while the reminder waited
+    Closed,  // brought back so, then closed from the desktop once the alert had opened
+};
+Q_DECLARE_METATYPE(MainWindow)
+
 namespace {
+
+// The tray menu's entry that reads `text`.
+QAction* TrayEntry(ProgramUnderTest& program, const QString& text) {
+    const QList<QAction*> entries = program.host.Instance<Form1>().Tray().Menu().actions();
+    const auto entry = std::ranges::find(entries, text, &QAction::text);
+    return entry == entries.end() ? nullptr : *entry;
+}
 
 void Dismiss(ProgramUnderTest& program, Dismissal dismissal) {
     switch (dismissal) {
@@ -38,6 +66,16 @@ void Dismiss(ProgramUnderTest& program, Dismissal dismissal) {
         case Dismissal::KeypadEnter:
             QTest::keyClick(program.AlertMessage(), Qt::Key_Enter);
             break;
+        case Dismissal::NotificationStop:
+            emit program.services.notification.stopRequested();
+            break;
+        case Dismissal::TrayStop:
+            if (QAction* stop = TrayEntry(program, AlertChoice::Stop)) {
+                stop->trigger();
+            } else {
+                qWarning("the tray menu has no «%s»", qUtf8Printable(AlertChoice::Stop));
+            }
+            break;
     }
 }
 
@@ -50,8 +88,8 @@ private slots:
     void opensAsDesigned();
     void blinksAndBeepsEverySecondTick();
     void timeKeepsAdvancing();
-    void clickAway_data();
-    void clickAway();
+    void sentAwayBringsTheMainWindowBack_data();
+    void sentAwayBringsTheMainWindowBack();
     void dismissesAfterTheFirstMoment_data();
     void dismissesAfterTheFirstMoment();
     void inputInTheFirstMomentIsIgnored_data();
@@ -122,23 +160,61 @@ void AlertWindowTest::timeKeepsAdvancing() {
     QTRY_COMPARE(time->text(), QStringLiteral("09:00:02"));
 }
 
-void AlertWindowTest::clickAway_data() {
+void AlertWindowTest::sentAwayBringsTheMainWindowBack_data() {
     QTest::addColumn<Dismissal>("dismissal");
-    QTest::newRow("click on the background below the message") << Dismissal::Background;
-    QTest::newRow("click on the message") << Dismissal::Message;
-    QTest::newRow("closed from the desktop") << Dismissal::CloseRequest;
+    QTest::addColumn<MainWindow>("mainWindow");
+
+    const std::pair<const char*, Dismissal> ways[] = {
+        {"click on the background below the message", Dismissal::Background},
+        {"click on the message", Dismissal::Message},
+        {"Escape", Dismissal::Escape},
+        {"Return", Dismissal::Return},
+        {"keypad Enter", Dismissal::KeypadEnter},
+        {"«إيقاف» in the notification", Dismissal::NotificationStop},
+        {"«إيقاف» in the tray", Dismissal::TrayStop},
+        {"closed from the desktop", Dismissal::CloseRequest},
+    };
+    const std::pair<const char*, MainWindow> mainWindows[] = {
+        {"the main window hidden", MainWindow::Hidden},
+        {"the main window shown beside it", MainWindow::Shown},
+        {"the main window closed", MainWindow::Closed},
+    };
+    for (const auto& [way, dismissal] : ways) {
+        for (const auto& [main, mainWindow] : mainWindows) {
+            QTest::addRow("%s, %s", way, main) << dismissal << mainWindow;
+        }
+    }
 }
 
-// Each way closes the alert before any beep of the blink cycle and brings the main window back.
-void AlertWindowTest::clickAway() {
+// Every way closes the alert before any beep of the blink cycle and brings the main window back,
+// loaded afresh where it had been closed, and the tray icon goes with the alert: the program ends
+// only when no window is loaded once the way's handler has run to its end.
+void AlertWindowTest::sentAwayBringsTheMainWindowBack() {
     QFETCH(Dismissal, dismissal);
+    QFETCH(MainWindow, mainWindow);
 
     ProgramUnderTest program;
-    QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    QVERIFY(program.Arm(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
+    const ReminderTray& tray = program.host.Instance<Form1>().Tray();
+    if (mainWindow != MainWindow::Hidden) {
+        emit program.host.Instance<Form1>().Tray().showWindowRequested();
+        QVERIFY(program.MainVisible());
+    }
+    program.services.clockText = QStringLiteral("09:00:01");
+    QVERIFY(program.TickMain("Timer1"));
+    QVERIFY(program.TickMain("Timer2"));
+    QVERIFY(program.AlertLoaded());
+    if (mainWindow == MainWindow::Closed) {
+        program.Window<Form1>()->close();
+        QVERIFY(!program.host.Instance<Form1>().IsLoaded());
+    }
+    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
     PassAlertsFirstMoment(program);
+
     Dismiss(program, dismissal);
     QVERIFY(!program.AlertLoaded());
     QVERIFY(program.MainVisible());
+    QVERIFY(!tray.IsShown());
     QCOMPARE(program.services.beeps, 1);
     QVERIFY(!program.services.ended);
 }
@@ -328,9 +404,12 @@ void AlertWindowTest::notificationGoesWithTheAlert() {
     QVERIFY(!program.AlertLoaded());
 }
 
-// Chosen in the notification, the alert comes to the front with the focus.
+// Chosen in the notification, the alert comes to the front with the focus, and its notification
+// stays away.
 void AlertWindowTest::notificationBringsTheAlertForward() {
     ProgramUnderTest program;
+    std::chrono::milliseconds now{5000};
+    program.host.Instance<Form2>().SetClock([&now] { return now; });
     QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     FormWindow* alert = program.Window<Form2>();
     QVERIFY(QTest::qWaitForWindowActive(alert));
@@ -340,6 +419,9 @@ void AlertWindowTest::notificationBringsTheAlertForward() {
     emit program.services.notification.showAlertRequested(QString());
     QVERIFY(QTest::qWaitForWindowActive(alert));
     QVERIFY(program.AlertLoaded());
+    now += Form2::kFrontAwaited;
+    QVERIFY(program.TickAlert());
+    QCOMPARE(program.services.notification.shown.size(), 1u);
 }
 
 // A program in front that takes the focus back whenever it loses it, as a fullscreen program under
@@ -355,17 +437,34 @@ protected:
 };
 
 // Chosen in the notification, an alert left behind the program in front brings its notification
-// back, so that something stays in sight; one that came forward does not.
+// back once it has had kFrontAwaited by its clock to come forward, so that something stays in
+// sight.
 void AlertWindowTest::notificationComesBackWhenTheAlertStaysBehind() {
     ProgramUnderTest program;
+    std::chrono::milliseconds now{5000};
+    program.host.Instance<Form2>().SetClock([&now] { return now; });
     QVERIFY(program.Fire(QStringLiteral("09:00:01"), QStringLiteral("موعد")));
     const FakeNotification& notification = program.services.notification;
-    QVERIFY(QTest::qWaitForWindowActive(program.Window<Form2>()));
+    FormWindow* alert = program.Window<Form2>();
+    QVERIFY(QTest::qWaitForWindowActive(alert));
     KeepsTheFocus inFront;
     QVERIFY(TakeFocus(inFront));
 
+    QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
     emit program.services.notification.showAlertRequested(QStringLiteral("token-from-server"));
-    QTRY_COMPARE_WITH_TIMEOUT(notification.shown.size(), 2u, 2 * Form2::kFrontAwaited.count());
+    // The alert comes forward, and the program in front takes the focus back.
+    const auto alertHadTheFocus = [&focus, alert] {
+        return std::ranges::any_of(focus, [alert](const QList<QVariant>& change) {
+            return change.at(0).value<QWindow*>() == alert->windowHandle();
+        });
+    };
+    QTRY_VERIFY(alertHadTheFocus() && inFront.isActiveWindow());
+    now += Form2::kFrontAwaited - std::chrono::milliseconds(1);
+    QVERIFY(program.TickAlert());
+    QCOMPARE(notification.shown.size(), 1u);
+    now += std::chrono::milliseconds(1);
+    QVERIFY(program.TickAlert());
+    QCOMPARE(notification.shown.size(), 2u);
     QCOMPARE(notification.shown.back().title, notification.shown.front().title);
     QCOMPARE(notification.shown.back().message, notification.shown.front().message);
     QVERIFY(inFront.isActiveWindow());

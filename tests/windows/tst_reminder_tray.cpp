@@ -46,7 +46,11 @@ ReminderTray& Tray(ProgramUnderTest& program) {
 }
 // The icon of a reminder set, as Qt shows it: with no StatusNotifierItem host here.
 QtTrayIcon& Icon(ProgramUnderTest& program) {
-    return dynamic_cast<QtTrayIcon&>(*Tray(program).Icon());
+    auto* icon = Tray(program).Icon()->findChild<QtTrayIcon*>();
+    if (icon == nullptr) {
+        qFatal("the tray icon in use is not Qt's");
+    }
+    return *icon;
 }
 
 // The entries the menu offers now.

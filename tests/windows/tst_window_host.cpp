@@ -105,6 +105,8 @@ private slots:
     void reloadReturnsControlsToDesign();
     void hiddenWindowStaysLoaded();
     void programEndsWhenNoWindowIsLoaded();
+    void noWindowLoadedCountsOnceTheHandlerReturns_data();
+    void noWindowLoadedCountsOnceTheHandlerReturns();
     void lastVisibleWindowGoingKeepsAHiddenOneRunning_data();
     void lastVisibleWindowGoingKeepsAHiddenOneRunning();
     void closeRequestUnloads();
@@ -182,6 +184,48 @@ void WindowHostTest::programEndsWhenNoWindowIsLoaded() {
     QVERIFY(!services.ended);
     host.Instance<SampleForm>().Unload();
     QCOMPARE(services.ended, std::optional(ExitStatus::Normal));
+}
+
+// What a handler does after it has unloaded the last window loaded.
+enum class ThenTheHandler { ShowsAnother, Returns, Fails };
+Q_DECLARE_METATYPE(ThenTheHandler)
+
+void WindowHostTest::noWindowLoadedCountsOnceTheHandlerReturns_data() {
+    QTest::addColumn<ThenTheHandler>("then");
+    QTest::addColumn<std::optional<ExitStatus>>("ended");
+    QTest::newRow("shows another window: the program goes on")
+        << ThenTheHandler::ShowsAnother << std::optional<ExitStatus>();
+    QTest::newRow("returns: the program ends as it returns")
+        << ThenTheHandler::Returns << std::optional(ExitStatus::Normal);
+    QTest::newRow("fails: the program ends with the failure")
+        << ThenTheHandler::Fails << std::optional(ExitStatus::Failure);
+}
+
+// A handler may unload the last window and go on: the program ends for want of a window only
+// once the handler has run to its end, and not while it still runs.
+void WindowHostTest::noWindowLoadedCountsOnceTheHandlerReturns() {
+    QFETCH(ThenTheHandler, then);
+    QFETCH(std::optional<ExitStatus>, ended);
+
+    FakeServices services;
+    WindowHost host(services);
+    host.Show<SampleForm>();
+    std::optional<ExitStatus> endedInside;
+    host.RunHandler([&] {
+        host.Instance<SampleForm>().Unload();
+        endedInside = services.ended;
+        switch (then) {
+            case ThenTheHandler::ShowsAnother:
+                host.Show<OtherForm>();
+                break;
+            case ThenTheHandler::Returns:
+                break;
+            case ThenTheHandler::Fails:
+                throw std::runtime_error("disk on fire");
+        }
+    });
+    QCOMPARE(endedInside, std::optional<ExitStatus>());
+    QCOMPARE(services.ended, ended);
 }
 
 enum class LastVisibleGoes { Unloaded, ClosedFromTheDesktop, MessageBoxClosed };

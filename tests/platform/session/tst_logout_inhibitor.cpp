@@ -2,12 +2,14 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <memory>
 
 #include "platform/session/logout_inhibitor.h"
+#include "support/log_capture.h"
 
 // The logout hold against stand-ins for the desktop portal and GNOME's session manager, served
 // on a connection of their own to the test's private session bus.
@@ -56,6 +58,15 @@ private:
     Record& record_;
 };
 
+// Answers at once, after whatever came before it from the same connection.
+class Echo : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.example.Echo")
+
+public slots:
+    void Ping() {}
+};
+
 class FakeGnomeSession : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.gnome.SessionManager")
@@ -88,6 +99,7 @@ public:
           portal_(record),
           request_(record),
           gnome_(record) {
+        bus_.registerObject(kEchoPath, &echo_, QDBusConnection::ExportAllSlots);
         if (desktop == Desktop::Portal || desktop == Desktop::Both) {
             bus_.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal_,
                                 QDBusConnection::ExportAllSlots);
@@ -111,6 +123,20 @@ public:
         portal_.moveToThread(&thread);
         request_.moveToThread(&thread);
         gnome_.moveToThread(&thread);
+        echo_.moveToThread(&thread);
+    }
+
+    // Returns once the stand-ins have taken every call that the program's connection sent them
+    // so far: the bus keeps the order of what one connection sends, and they answer in order.
+    void AwaitCaughtUp() {
+        QDBusPendingCall pending =
+            QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+                bus_.baseService(), kEchoPath, QStringLiteral("org.example.Echo"),
+                QStringLiteral("Ping")));
+        QDBusPendingCallWatcher watcher(pending);
+        QSignalSpy answered(&watcher, &QDBusPendingCallWatcher::finished);
+        QVERIFY(pending.isFinished() || answered.wait(5000));
+        QVERIFY(!pending.isError());
     }
 
     // GNOME's session manager says that the session runs again, as after a logout called off.
@@ -124,10 +150,12 @@ public:
 
 private:
     const QString name_ = QStringLiteral("fake-desktop");
+    const QString kEchoPath = QStringLiteral("/echo");
     QDBusConnection bus_;
     FakePortal portal_;
     FakePortalRequest request_;
     FakeGnomeSession gnome_;
+    Echo echo_;
 };
 
 // The desktop answering from a thread of its own, as from a process of its own: a call that waits
@@ -291,15 +319,19 @@ void LogoutInhibitorTest::aNewReasonReplacesTheHold() {
     QCOMPARE(calls, answeredFirst
                         ? QStringList({"Inhibit 1 الأول []", "Close", "Inhibit 1 الثاني []"})
                         : QStringList({"Close", "Inhibit 1 الأول []", "Inhibit 1 الثاني []"}));
-    QTest::qWait(100);  // and nothing else follows
+    fake.AwaitCaughtUp();  // and nothing else followed
     QCOMPARE(fake.record.calls.size(), 3);
 }
 
+// Both asked in turn, and the last answer that nobody is there told in the bus's words.
 void LogoutInhibitorTest::noDesktopToAskIsNoFailure() {
     FakeDesktop fake(Desktop::Neither);
+    LogCapture log;
     LogoutInhibitor inhibitor(kApplicationId);
     inhibitor.Hold(QStringLiteral("تذكيرك ينتظر"));
-    QTest::qWait(100);  // the answers that say nobody is there
+    QVERIFY2(log.Await({"tadhkir.session", "portal", "org.freedesktop.DBus.Error.ServiceUnknown"}),
+             qPrintable(log.Lines().join(u'\n')));
+    QVERIFY(!inhibitor.IsHeld());
     inhibitor.Release();
     QVERIFY(fake.record.calls.isEmpty());
 }

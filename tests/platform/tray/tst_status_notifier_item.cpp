@@ -2,6 +2,7 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
@@ -12,12 +13,15 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <memory>
 
+#include "platform/tray/qt_tray_icon.h"
 #include "platform/tray/status_notifier_item.h"
+#include "support/log_capture.h"
 
 // The program's StatusNotifierItem and its menu as a host sees them, through a stand-in watcher
 // and host served on connections of their own to the test's private session bus.
@@ -27,14 +31,19 @@ const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 const QString kMenuInterface = QStringLiteral("com.canonical.dbusmenu");
 
+// How a watcher that refuses an item answers its registration.
+const QString kRefusal = QStringLiteral("org.example.Watcher.Error.Refused");
+const QString kRefusalText = QStringLiteral("no room for more items");
+
 // The desktop's watcher; in a thread of its own, since the item asks it while the test waits.
-class FakeWatcher : public QObject {
+class FakeWatcher : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
     Q_PROPERTY(bool IsStatusNotifierHostRegistered READ IsStatusNotifierHostRegistered)
 
 public:
-    explicit FakeWatcher(bool hostRegistered) : hostRegistered_(hostRegistered) {}
+    FakeWatcher(bool hostRegistered, bool refusesItems)
+        : hostRegistered_(hostRegistered), refusesItems_(refusesItems) {}
     bool IsStatusNotifierHostRegistered() const { return hostRegistered_; }
     QStringList Items() const {
         const QMutexLocker lock(&mutex_);
@@ -43,12 +52,17 @@ public:
 
 public slots:
     void RegisterStatusNotifierItem(const QString& service) {
+        if (refusesItems_) {
+            sendErrorReply(kRefusal, kRefusalText);
+            return;
+        }
         const QMutexLocker lock(&mutex_);
         items_ << service;
     }
 
 private:
     const bool hostRegistered_;
+    const bool refusesItems_;
     mutable QMutex mutex_;
     QStringList items_;
 };
@@ -56,10 +70,10 @@ private:
 // A watcher on the bus for as long as it lives.
 class RunningWatcher {
 public:
-    explicit RunningWatcher(bool hostRegistered)
+    explicit RunningWatcher(bool hostRegistered, bool refusesItems = false)
         : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
                                              QStringLiteral("watcher"))),
-          watcher_(hostRegistered) {
+          watcher_(hostRegistered, refusesItems) {
         watcher_.moveToThread(&thread_);
         thread_.start();
         bus_.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher_,
@@ -81,6 +95,34 @@ private:
     FakeWatcher watcher_;
 };
 
+// Sends `call` on `bus` and returns its answer, waiting in the event loop meanwhile.
+QDBusMessage Answer(QDBusConnection& bus, const QDBusMessage& call) {
+    QDBusPendingCall pending = bus.asyncCall(call);
+    QDBusPendingCallWatcher watcher(pending);
+    QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
+    if (!pending.isFinished()) {
+        finished.wait(5000);
+    }
+    return pending.reply();
+}
+
+// Returns once the item has taken in what the bus told it of watchers so far, and the watcher
+// whatever the item sent it on that news. The bus keeps the order of what it sends one
+// connection, and of what one connection sends: the answer to a call to the bus comes to the
+// item's connection after the news before it, and the answer to a call to the watcher after the
+// item's calls before it.
+void AwaitWatcherCaughtUp() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    Answer(bus, QDBusMessage::createMethodCall(
+                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kWatcherService, QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    Answer(bus, get);
+}
+
 // The host's side: calls to the item, answered while the test waits in the event loop.
 class Host {
 public:
@@ -93,13 +135,7 @@ public:
                       const QString& method, const QVariantList& arguments = {}) {
         QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
         call.setArguments(arguments);
-        QDBusPendingCall pending = bus_.asyncCall(call);
-        QDBusPendingCallWatcher watcher(pending);
-        QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
-        if (!pending.isFinished()) {
-            finished.wait(5000);
-        }
-        return pending.reply();
+        return Answer(bus_, call);
     }
     QVariant Property(const QString& service, const QString& path, const QString& interface,
                       const QString& name) {
@@ -193,6 +229,8 @@ private slots:
     void clickCarriesTheHostsToken();
     void menuAsTheHostReadsIt();
     void menuChangesReachTheHost();
+    void refusedItemLeavesQtsIcon_data();
+    void refusedItemLeavesQtsIcon();
 };
 
 void StatusNotifierItemTest::hostShowsItems_data() {
@@ -237,7 +275,7 @@ void StatusNotifierItemTest::shownItemComesToTheWatcher() {
     QVERIFY(!NameHeld(item.ServiceName()));
     watcher.reset();
     watcher = std::make_unique<RunningWatcher>(true);
-    QTest::qWait(200);  // a registration that should not come has nothing to await
+    AwaitWatcherCaughtUp();
     QCOMPARE(watcher->Items(), QStringList());
 }
 
@@ -376,15 +414,73 @@ void StatusNotifierItemTest::menuChangesReachTheHost() {
     menu.stop->setVisible(true);
     QTRY_COMPARE(updates.revisions.size(), 1);
     QVERIFY(updates.revisions.front() > before);
+    // Answered after every update that the changes sent: no second one came.
     const QDBusMessage after = layout();
+    QCOMPARE(updates.revisions.size(), 1);
     QCOMPARE(after.arguments().value(0).toUInt(), updates.revisions.front());
     QList<bool> shown;
     for (const HostEntry& entry : Entries(after)) {
         shown << entry.properties.value(QStringLiteral("visible")).toBool();
     }
     QCOMPARE(shown, (QList<bool>{false, false, true}));
-    QTest::qWait(100);  // no second update follows
-    QCOMPARE(updates.revisions.size(), 1);
+}
+
+// Who refuses the item: the watcher, in its answer, or the bus, as the item offers itself.
+enum class Refusal { ByTheWatcher, ByTheBus };
+Q_DECLARE_METATYPE(Refusal)
+
+void StatusNotifierItemTest::refusedItemLeavesQtsIcon_data() {
+    QTest::addColumn<Refusal>("refusal");
+    QTest::addColumn<QString>("rules");
+    // The words of the line that tells why, under tadhkir.tray; none to be told.
+    QTest::addColumn<QStringList>("told");
+
+    const QString on = QStringLiteral("tadhkir.*=true");
+    QTest::newRow("the watcher answers the registration with an error, told as it says it")
+        << Refusal::ByTheWatcher << on << QStringList{"tadhkir.tray", kRefusal, kRefusalText};
+    QTest::newRow("the watcher's refusal, silent unless turned on")
+        << Refusal::ByTheWatcher << QString() << QStringList();
+    QTest::newRow("the bus has the item's path taken")
+        << Refusal::ByTheBus << on << QStringList{"tadhkir.tray", "/StatusNotifierItem"};
+}
+
+// An item that the bus or the watcher will not take leaves Qt's icon, as on an XEmbed tray, with
+// the item's tooltip and its clicks; the item goes, and says why where told to.
+void StatusNotifierItemTest::refusedItemLeavesQtsIcon() {
+    QFETCH(Refusal, refusal);
+    QFETCH(QString, rules);
+    QFETCH(QStringList, told);
+
+    const RunningWatcher watcher(true, refusal == Refusal::ByTheWatcher);
+    QObject pathTaker;
+    const QString itemPath = QStringLiteral("/StatusNotifierItem");
+    if (refusal == Refusal::ByTheBus) {
+        QVERIFY(QDBusConnection::sessionBus().registerObject(itemPath, &pathTaker));
+    }
+    const auto givePathBack =
+        qScopeGuard([&] { QDBusConnection::sessionBus().unregisterObject(itemPath); });
+    const LogCapture log(rules);
+    TrayMenu menu;
+    const std::unique_ptr<TrayIcon> icon = TrayIcon::ForDesktop(TestIcon(), menu.menu);
+    auto* item = icon->findChild<StatusNotifierItem*>();
+    QVERIFY(item != nullptr);
+    const QString itemName = item->ServiceName();
+    const QString toolTip = QStringLiteral("10:00:00\nاجتماع الفريق");
+    icon->SetToolTip(toolTip);
+
+    icon->SetVisible(true);
+    QTRY_VERIFY(icon->findChild<QtTrayIcon*>() != nullptr);
+    QVERIFY(icon->findChild<StatusNotifierItem*>() == nullptr);
+    QVERIFY(!NameHeld(itemName));
+    QCOMPARE(icon->ToolTip(), toolTip);
+    QSignalSpy clicks(icon.get(), &TrayIcon::clicked);
+    emit icon->findChild<QtTrayIcon*>()->Icon().activated(QSystemTrayIcon::Trigger);
+    QCOMPARE(clicks.size(), 1);
+    if (told.isEmpty()) {
+        QCOMPARE(log.Lines(), QStringList());
+    } else {
+        QVERIFY2(log.Has(told), qPrintable(log.Lines().join(u'\n')));
+    }
 }
 
 QTEST_MAIN(StatusNotifierItemTest)

@@ -1,9 +1,7 @@
-#include "platform/x11/window_activation.h"
+#include "platform/x11/x11_launch.h"
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
-#include <QWidget>
 #include <algorithm>
 #include <cstring>
 
@@ -41,32 +39,21 @@ void EndStartupSequence(xcb_connection_t* connection, const QString& startupId) 
     }
 }
 
-void ActivateOnX11(xcb_connection_t* connection, QWidget& window, const QString& startupId) {
-    const auto id = static_cast<xcb_window_t>(window.winId());
+}  // namespace
+
+void X11ActivateForLauncher(WId window, const QString& startupId) {
+    xcb_connection_t* connection = X11Connection();
+    const auto id = static_cast<xcb_window_t>(window);
     const QByteArray bytes = startupId.toUtf8();
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                        X11Atom(connection, "_NET_STARTUP_ID"), X11Atom(connection, "UTF8_STRING"),
-                        8, bytes.size(), bytes.constData());
+    X11Check(connection,
+             xcb_change_property_checked(
+                 connection, XCB_PROP_MODE_REPLACE, id, X11Atom(connection, "_NET_STARTUP_ID"),
+                 X11Atom(connection, "UTF8_STRING"), 8, bytes.size(), bytes.constData()),
+             "ChangeProperty _NET_STARTUP_ID");
     if (const xcb_timestamp_t time = LaunchTime(startupId); time != XCB_CURRENT_TIME) {
         // Dated by the user's launch.
         RequestActivation(connection, id, time);
     }
     EndStartupSequence(connection, startupId);
     xcb_flush(connection);
-}
-
-}  // namespace
-
-void ActivateForLauncher(QWidget& window, const LaunchToken& launch) {
-    xcb_connection_t* connection = X11Connection();
-    if (connection != nullptr && !launch.startupId.isEmpty()) {
-        ActivateOnX11(connection, window, launch.startupId);
-    }
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-        !launch.activationToken.isEmpty()) {
-        // Qt's Wayland window takes the token from there when it next asks for the focus.
-        qputenv("XDG_ACTIVATION_TOKEN", launch.activationToken.toUtf8());
-    }
-    window.raise();
-    window.activateWindow();
 }

@@ -1,15 +1,12 @@
-#include "platform/x11/window_attention.h"
+#include "platform/x11/x11_attention.h"
 
 #include <xcb/xcb.h>
 
-#include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-#include "platform/wayland/wayland_attention.h"
 #include "platform/x11/x11_connection.h"
 
 namespace {
@@ -22,11 +19,10 @@ constexpr int kHintWords = 9;
 // keeps its own hints there (input, initial state).
 void SetUrgencyHint(xcb_connection_t* connection, xcb_window_t window, bool urgent) {
     std::array<std::uint32_t, kHintWords> hints{};
-    const auto reply =
-        TakeReply(xcb_get_property_reply(connection,
-                                         xcb_get_property(connection, 0, window, XCB_ATOM_WM_HINTS,
-                                                          XCB_ATOM_WM_HINTS, 0, kHintWords),
-                                         nullptr));
+    const auto reply = X11Reply(connection, xcb_get_property_reply,
+                                xcb_get_property(connection, 0, window, XCB_ATOM_WM_HINTS,
+                                                 XCB_ATOM_WM_HINTS, 0, kHintWords),
+                                "GetProperty WM_HINTS");
     if (reply && reply->format == 32) {
         const int words = std::min(xcb_get_property_value_length(reply.get()) / 4, kHintWords);
         std::memcpy(hints.data(), xcb_get_property_value(reply.get()), words * 4);
@@ -36,15 +32,19 @@ void SetUrgencyHint(xcb_connection_t* connection, xcb_window_t window, bool urge
         return;
     }
     hints[0] = flags;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
-                        XCB_ATOM_WM_HINTS, 32, kHintWords, hints.data());
+    X11Check(
+        connection,
+        xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
+                                    XCB_ATOM_WM_HINTS, 32, kHintWords, hints.data()),
+        "ChangeProperty WM_HINTS");
 }
 
 bool HasState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t states,
               xcb_atom_t state) {
-    const auto reply = TakeReply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, states, XCB_ATOM_ATOM, 0, 32),
-        nullptr));
+    const auto reply =
+        X11Reply(connection, xcb_get_property_reply,
+                 xcb_get_property(connection, 0, window, states, XCB_ATOM_ATOM, 0, 32),
+                 "GetProperty _NET_WM_STATE");
     if (!reply || reply->format != 32) {
         return false;
     }
@@ -54,8 +54,9 @@ bool HasState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t stat
 }
 
 bool IsMapped(xcb_connection_t* connection, xcb_window_t window) {
-    const auto reply = TakeReply(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr));
+    const auto reply =
+        X11Reply(connection, xcb_get_window_attributes_reply,
+                 xcb_get_window_attributes(connection, window), "GetWindowAttributes");
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
@@ -80,38 +81,27 @@ void SetDemandsAttention(xcb_connection_t* connection, xcb_window_t window, bool
         event.data.data32[3] = 1;  // from an application
         SendToRootWindow(connection, event);
     } else if (ask) {
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, states, XCB_ATOM_ATOM, 32, 1,
-                            &attention);
+        X11Check(connection,
+                 xcb_change_property_checked(connection, XCB_PROP_MODE_APPEND, window, states,
+                                             XCB_ATOM_ATOM, 32, 1, &attention),
+                 "ChangeProperty _NET_WM_STATE");
     }
 }
 
 }  // namespace
 
-bool HasFocus(QWidget& window) {
+bool X11HasFocus(WId window) {
     xcb_connection_t* connection = X11Connection();
-    const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    if (connection == nullptr || id == XCB_WINDOW_NONE) {
-        return window.isActiveWindow();
-    }
-    const auto focus =
-        TakeReply(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    const auto focus = X11Reply(connection, xcb_get_input_focus_reply,
+                                xcb_get_input_focus(connection), "GetInputFocus");
     // Qt gives the focus to the top-level window, which hands keys on to its widgets.
-    return focus && focus->focus == id;
+    return focus && focus->focus == window;
 }
 
-void AskForAttention(QWidget& window, bool ask) {
+void X11AskForAttention(WId window, bool ask) {
     xcb_connection_t* connection = X11Connection();
-    const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    if (connection == nullptr) {
-        if (ask && window.windowHandle() != nullptr) {
-            AskForWaylandAttention(*window.windowHandle());
-        }
-        return;
-    }
-    // A window not yet made has nothing to mark.
-    if (id != XCB_WINDOW_NONE) {
-        SetDemandsAttention(connection, id, ask);
-        SetUrgencyHint(connection, id, ask);
-        xcb_flush(connection);
-    }
+    const auto id = static_cast<xcb_window_t>(window);
+    SetDemandsAttention(connection, id, ask);
+    SetUrgencyHint(connection, id, ask);
+    xcb_flush(connection);
 }

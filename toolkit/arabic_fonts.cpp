@@ -1,10 +1,15 @@
-#include "platform/desktop/arabic_fonts.h"
+#include "toolkit/arabic_fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QStringList>
 
 namespace {
+
+// Which font stands for a face the designs name, where the face itself is missing: silent unless
+// turned on.
+Q_LOGGING_CATEGORY(lcFonts, "tadhkir.fonts", QtCriticalMsg)
 
 QStringList SubstitutesFor(const QString& face) {
     if (face == u"Simplified Arabic") {
@@ -25,11 +30,16 @@ QString Resolve(const QString& face) {
     if (IsInstalled(face)) {
         return face;
     }
-    for (const QString& substitute : SubstitutesFor(face)) {
+    const QStringList substitutes = SubstitutesFor(face);
+    for (const QString& substitute : substitutes) {
         if (IsInstalled(substitute)) {
+            qCInfo(lcFonts, "%s is not installed: %s stands for it", qUtf8Printable(face),
+                   qUtf8Printable(substitute));
             return substitute;
         }
     }
+    qCWarning(lcFonts, "neither %s nor any of %s is installed: Arabic may show as boxes",
+              qUtf8Printable(face), qUtf8Printable(substitutes.join(QLatin1String(", "))));
     return face;
 }
 

@@ -117,14 +117,9 @@ void DesktopNotification::Withdraw() {
 void DesktopNotification::Close(uint id) {
     QDBusMessage close = Call(QStringLiteral("CloseNotification"));
     close << id;
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(close), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher] {
-        watcher->deleteLater();
-        if (watcher->isError()) {
-            qCWarning(lcNotification,
-                      "the notification server did not withdraw the notification: %s",
-                      qUtf8Printable(BusFailure(watcher->error())));
-        }
+    CallTellingFailure(bus_, close, this, [](const QString& why) {
+        qCWarning(lcNotification, "the notification server did not withdraw the notification: %s",
+                  qUtf8Printable(why));
     });
 }
 

@@ -75,24 +75,18 @@ void LogoutInhibitor::LetGo(QDBus::CallMode mode) {
 
 // A release that fails leaves logging out held back until the program ends.
 void LogoutInhibitor::SendRelease(const QDBusMessage& release, QDBus::CallMode mode) {
-    const auto tell = [release](const QDBusError& error) {
+    const auto tell = [member = release.member()](const QString& why) {
         qCWarning(lcSession, "the desktop did not let go of the logout hold (%s): %s",
-                  qUtf8Printable(release.member()), qUtf8Printable(BusFailure(error)));
+                  qUtf8Printable(member), qUtf8Printable(why));
     };
-    if (mode == QDBus::Block) {
-        const QDBusMessage answer = bus_.call(release, QDBus::Block, kReleaseAnswerWait);
-        if (answer.type() == QDBusMessage::ErrorMessage) {
-            tell(QDBusError(answer));
-        }
+    if (mode == QDBus::NoBlock) {
+        CallTellingFailure(bus_, release, this, tell);
         return;
     }
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(release), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, tell] {
-        watcher->deleteLater();
-        if (watcher->isError()) {
-            tell(watcher->error());
-        }
-    });
+    const QDBusMessage answer = bus_.call(release, mode, kReleaseAnswerWait);
+    if (answer.type() == QDBusMessage::ErrorMessage) {
+        tell(BusFailure(QDBusError(answer)));
+    }
 }
 
 void LogoutInhibitor::AskPortal(const QString& reason, int request) {

@@ -7,8 +7,6 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QImage>
@@ -298,15 +296,10 @@ void StatusNotifierItem::TellWatcher() {
         QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherService,
                                        QStringLiteral("RegisterStatusNotifierItem"));
     registration << serviceName_;
-    auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(registration), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer] {
-        answer->deleteLater();
-        const QDBusPendingReply<> reply = *answer;
-        if (reply.isError()) {
-            qCWarning(lcTray, "the StatusNotifierItem watcher refused the item %s: %s",
-                      qUtf8Printable(serviceName_), qUtf8Printable(BusFailure(reply.error())));
-            emit refused();
-        }
+    CallTellingFailure(bus_, registration, this, [this](const QString& why) {
+        qCWarning(lcTray, "the StatusNotifierItem watcher refused the item %s: %s",
+                  qUtf8Printable(serviceName_), qUtf8Printable(why));
+        emit refused();
     });
 }
 
@@ -320,13 +313,9 @@ void StatusNotifierItem::ShowMessage(const QString& title, const QString& messag
     constexpr int kServerDefaultTimeout = -1;
     notify << kProgramName << 0u << QLatin1String(kApplicationId) << title << message
            << QStringList() << hints << kServerDefaultTimeout;
-    auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(notify), this);
-    connect(answer, &QDBusPendingCallWatcher::finished, this, [answer] {
-        answer->deleteLater();
-        if (const QDBusPendingReply<uint> reply = *answer; reply.isError()) {
-            qCWarning(lcTray, "the notification server did not show the icon's message: %s",
-                      qUtf8Printable(BusFailure(reply.error())));
-        }
+    CallTellingFailure(bus_, notify, this, [](const QString& why) {
+        qCWarning(lcTray, "the notification server did not show the icon's message: %s",
+                  qUtf8Printable(why));
     });
 }
 

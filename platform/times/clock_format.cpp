@@ -142,6 +142,11 @@ std::optional<int> ClockFormat::Read(const QString& text, std::optional<int> clo
     if (meanings.empty()) {
         meanings = AsTyped(text);
     }
+    if (meanings.empty()) {
+        if (const std::optional<int> named = ClockTimeNamed(AsWords(text))) {
+            meanings.push_back(*named);
+        }
+    }
     return NextFrom(std::move(meanings), clockSecond.value_or(0));
 }
 
@@ -149,8 +154,12 @@ std::optional<std::int64_t> ClockFormat::ReadSpan(const QString& text) const {
     if (Read(text, std::nullopt)) {
         return std::nullopt;
     }
+    return SpanNamed(AsWords(text));
+}
+
+QString ClockFormat::AsWords(const QString& text) const {
     // The zero-width non-joiner that Persian writes inside words parts them, as a blank would.
-    return SpanNamed(WithLatinDigits(QString(text).replace(u'\u200C', u' ')));
+    return WithLatinDigits(QString(text).replace(u'\u200C', u' '));
 }
 
 // Qt's own reading misses the designators of some locales and digits beyond the first plane, so

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QTime>
 #include <array>
+#include <initializer_list>
 
 #include "platform/times/clock_format.h"
 #include "reminder/reminder_engine.h"
@@ -403,6 +404,48 @@ void ClockFormatTest::read_data() {
                 << QTime::fromString(QString::fromLatin1(row.expected[i]), u"HH:mm:ss");
         }
     }
+    // A clock time named with the word for hour is read as "10h" is, on any clock; the word for
+    // hour alone, or with «واحدة», is one hour, and a span says when.
+    struct Named {
+        const char16_t* text;
+        const char* expected;
+    };
+    for (const Named& row : std::initializer_list<Named>{
+             {u"ساعت ۱۰", "10:00:00"},
+             {u"ساعت پنج", "05:00:00"},
+             {u"ساعت ۱۰ و نیم", "10:30:00"},
+             {u"ساعت ۵ و ۳۰ دقیقه", "05:30:00"},
+             {u"ساعة ١٠", "10:00:00"},
+             {u"الساعة ١٠", "10:00:00"},
+             {u"الساعة ١٠ ونص", "10:30:00"},
+             {u"الساعة ١٠ وربع", "10:15:00"},
+             {u"الساعة ١٠ إلا ربع", "09:45:00"},
+             {u"الساعة ٢٢", "22:00:00"},
+             {u"الساعة واحدة", "01:00:00"},
+             {u"10 heures", "10:00:00"},
+             {u"14 heures 30", "14:30:00"},
+             {u"5 heures", "05:00:00"},
+             {u"5 heures et demie", "05:30:00"},
+             {u"ساعة", "-"},
+             {u"ساعة واحدة", "-"},
+             {u"بعد ساعة ١٠", "-"},
+             {u"الساعة ٢٤", "-"},
+             {u"الساعة ١٠.٥", "-"},
+             {u"الساعة ٠ إلا ربع", "-"},
+             {u"ساعت ۱۰ دقیقه", "-"},
+             {u"dans 10 heures", "-"},
+             {u"une heure", "-"},
+         }) {
+        for (const char* locale : locales) {
+            const QString text = QString::fromUtf16(row.text);
+            QTest::addRow("%s at 9 AM: %s", locale, qPrintable(text))
+                << locale << morning << text
+                << QTime::fromString(QString::fromLatin1(row.expected), u"HH:mm:ss");
+        }
+    }
+    QTest::newRow("en_US: الساعة ١٠ at 9 PM is the morning's")
+        << "en_US" << evening << "الساعة ١٠" << QTime(10, 0);
+
     // "h" joins a 24-hour time: the morning's even at night on a 12-hour clock.
     QTest::newRow("en_US: 10h30 at 9 PM is the morning's")
         << "en_US" << evening << "10h30" << tenThirty;

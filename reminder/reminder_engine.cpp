@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr int kSnoozeSeconds = 10 * 60;
 
 // Whether `text` holds nothing but blanks: the ordinary space and the others a keyboard or a
@@ -52,11 +51,12 @@ ArmOutcome CheckArmingForSpan(std::u16string_view message, std::int64_t span) {
 
 LocalMoment MomentAfter(LocalMoment from, std::int64_t span) {
     const std::int64_t second = from.second + span;
-    return {from.day + second / kSecondsPerDay, static_cast<int>(second % kSecondsPerDay)};
+    return {from.day + second / kSecondsPerDay, static_cast<int>(second % kSecondsPerDay),
+            from.offset};
 }
 
 LocalMoment NextMomentAt(LocalMoment from, int second) {
-    return {second < from.second ? from.day + 1 : from.day, second};
+    return {second < from.second ? from.day + 1 : from.day, second, from.offset};
 }
 
 LocalMoment SnoozeEnd(LocalMoment chosenAt) {

@@ -34,18 +34,20 @@ ArmOutcome CheckArming(std::u16string_view message, std::u16string_view time,
 // apart from it.
 ArmOutcome CheckArmingForSpan(std::u16string_view message, std::int64_t span);
 
-// The moment `span` seconds (none or more) after `from`: on a later day where it runs past
-// midnight.
+// The moment `span` seconds (none or more) after `from`, in real time: on a later day where it
+// runs past midnight, on the clock of `from`'s offset (the local clock may show it otherwise).
 LocalMoment MomentAfter(LocalMoment from, std::int64_t span);
 
-// The first moment at or after `from` whose time of day is `second`: when an accepted reminder
-// falls due, measured from the moment the clock showed as it was accepted.
+// The wall clock's day and `second` that come first at or after `from`: when an accepted reminder
+// falls due, measured from the moment the clock showed as it was accepted. On the offset of
+// `from`: the local clock tells the moment it first shows that time or a later one.
 LocalMoment NextMomentAt(LocalMoment from, int second);
 
-// When a reminder put off from its alert at `chosenAt` comes again: ten minutes later, on the next
-// day once that runs past midnight.
+// When a reminder put off from its alert at `chosenAt` comes again: ten minutes later in real
+// time, on the next day once that runs past midnight.
 LocalMoment SnoozeEnd(LocalMoment chosenAt);
 
-// Whether an armed reminder is due at this check: the wall clock has reached or passed its
-// moment. A check that comes late still fires; a clock set back fires nothing early.
+// Whether an armed reminder is due at this check: the instant has reached or passed its moment,
+// whatever the wall clock's offset. A check that comes late still fires; a clock set back fires
+// nothing early.
 bool IsDue(std::int16_t armed, LocalMoment now, LocalMoment due);

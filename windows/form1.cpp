@@ -165,17 +165,19 @@ void Form1::Command1_Click() {
             // Tomorrow's, if the user says so.
             if (Ask(services, kTimeGoneBy.arg(services.ClockText(*timeSecond)), kNoticeTitle,
                     kQuestionFlags, kBackToTheTime, kRemindTomorrow) == Answer::Proceed) {
-                StartWaiting(NextMomentAt(*ClockMoment, *timeSecond), message);
+                StartWaiting(services.WallClock().NextShowing(*ClockMoment, *timeSecond), message);
             } else {
                 Text1->setFocus();
             }
             break;
         case ArmOutcome::Accepted:
             // A span is counted from the press, to the second, whatever the clock label still
-            // shows; past midnight it is tomorrow's, as the user named no time of day.
-            StartWaiting(span ? MomentAfter(services.CurrentMoment(), *span)
-                              : NextMomentAt(*ClockMoment, *timeSecond),
-                         message);
+            // shows, in real time; past midnight it is tomorrow's, as the user named no time of
+            // day. A time typed is due when the clock first shows it or a later one.
+            StartWaiting(
+                span ? services.WallClock().Shown(MomentAfter(services.CurrentMoment(), *span))
+                     : services.WallClock().NextShowing(*ClockMoment, *timeSecond),
+                message);
             break;
     }
 }
@@ -196,7 +198,8 @@ void Form1::Snooze() {
     if (!IsLoaded()) {
         Show();
     }
-    WaitUntil(SnoozeEnd(host_.Services().CurrentMoment()));
+    PlatformServices& services = host_.Services();
+    WaitUntil(services.WallClock().Shown(SnoozeEnd(services.CurrentMoment())));
 }
 
 void Form1::WaitUntil(LocalMoment due) {

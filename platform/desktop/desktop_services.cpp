@@ -83,8 +83,7 @@ DesktopServices::DesktopServices(const QLocale& locale, QString webOpener)
 }
 
 LocalMoment DesktopServices::CurrentMoment() {
-    const QDateTime now = QDateTime::currentDateTime();
-    return {now.date().toJulianDay(), now.time().msecsSinceStartOfDay() / 1000};
+    return wallClock_.MomentAt(QDateTime::currentSecsSinceEpoch());
 }
 
 QString DesktopServices::ClockText(int second) {

@@ -19,6 +19,7 @@ public:
                              QString webOpener = QStringLiteral("xdg-open"));
 
     LocalMoment CurrentMoment() override;
+    const LocalClock& WallClock() override { return wallClock_; }
     QString ClockText(int second) override;
     QString ShortClockText(int second) override;
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override;
@@ -41,6 +42,7 @@ private:
     void ReportUnopened(const QUrl& address);
 
     ClockFormat clock_;
+    LocalClock wallClock_{QTimeZone::systemTimeZone()};
     SystemBeep beep_;
     WebOpener webOpener_;
     DesktopNotification notification_;

@@ -8,6 +8,7 @@
 #include "platform/face/alert_notification.h"
 #include "platform/session/ending_signals.h"
 #include "platform/session/logout_news.h"
+#include "platform/times/local_clock.h"
 #include "reminder/local_moment.h"
 
 // What the program takes from the desktop. Windows receive these services and never read the wall
@@ -34,6 +35,8 @@ public:
 
     // The local date and time of the wall clock, to the second.
     virtual LocalMoment CurrentMoment() = 0;
+    // The local wall clock's time zone, which tells the moments it shows.
+    virtual const LocalClock& WallClock() = 0;
 
     // The clock's text for a time of day (seconds since midnight) in the user's time format, with
     // hours, minutes and seconds. The format stays the same for the whole run.

@@ -37,6 +37,8 @@ private slots:
     void snoozeEnd();
     void isDue_data();
     void isDue();
+    void isDueOnTheInstant_data();
+    void isDueOnTheInstant();
     void acceptedClockTimeIsDueAtOnce();
 };
 
@@ -226,6 +228,31 @@ void ReminderEngineTest::isDue() {
     QCOMPARE(
         IsDue(static_cast<std::int16_t>(armed), At(nowDayOffset, now), At(0, QTime(10, 30, 0))),
         expected);
+}
+
+void ReminderEngineTest::isDueOnTheInstant_data() {
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<int>("offsetHours");  // of the wall clock at `now`
+    QTest::addColumn<bool>("expected");
+
+    // Due at 02:30 on a clock an hour ahead of UTC, which the clock two hours ahead showed an hour
+    // before: on the night summer time ends.
+    QTest::newRow("the first 02:30") << QTime(2, 30, 0) << 2 << false;
+    QTest::newRow("the first 02:59:59") << QTime(2, 59, 59) << 2 << false;
+    QTest::newRow("the second 02:29:59") << QTime(2, 29, 59) << 1 << false;
+    QTest::newRow("the second 02:30") << QTime(2, 30, 0) << 1 << true;
+    QTest::newRow("03:00 in winter time") << QTime(3, 0, 0) << 1 << true;
+}
+
+// Whatever the wall clock shows, a reminder is due when its instant comes.
+void ReminderEngineTest::isDueOnTheInstant() {
+    QFETCH(QTime, now);
+    QFETCH(int, offsetHours);
+    QFETCH(bool, expected);
+
+    const LocalMoment due{kDay, *Second(QTime(2, 30, 0)), 3600};
+    const LocalMoment at{kDay, *Second(now), offsetHours * 3600};
+    QCOMPARE(IsDue(1, at, due), expected);
 }
 
 // A reminder set for the second the clock shows fires on the next check, not a day later.

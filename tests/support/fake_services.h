@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTime>
+#include <QTimeZone>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "platform/face/platform_services.h"
 #include "platform/times/clock_format.h"
+#include "platform/times/local_clock.h"
 
 // The alert's notification for tests: what the program shows and withdraws is recorded; a test
 // plays the user's choices by emitting the notification's signals.
@@ -33,7 +35,8 @@ public:
 // locale given (a 24-hour clock unless told), and everything the program asks of the desktop is
 // recorded instead of done; questions get the answer the test scripts. The wall clock is
 // `clockText` (always as "HH:mm:ss") on `day`, so a test can move it forward, back, over midnight
-// and across days.
+// and across days; its zone is UTC unless the test sets one, and then the test sets the clock by
+// the instant (`SetInstant`), which tells the offset that the wall clock alone may not.
 class FakeServices : public PlatformServices {
 public:
     explicit FakeServices(const QLocale& clockLocale = QLocale::c()) : format_(clockLocale) {}
@@ -59,6 +62,7 @@ public:
 
     QString clockText = QStringLiteral("09:00:00");
     std::int64_t day = kFirstDay;
+    int offset = 0;  // the wall clock's, from UTC
     std::vector<Message> messages;
     std::vector<Question> questions;
     // What the user answers to every question.
@@ -89,13 +93,23 @@ public:
         clockText = parts.value(1);
     }
 
+    void SetTimeZone(const QTimeZone& zone) { wallClock_ = LocalClock(zone); }
+    // Sets the wall clock to what the zone shows at `secondsSinceEpoch`.
+    void SetInstant(std::int64_t secondsSinceEpoch) {
+        const LocalMoment moment = wallClock_.MomentAt(secondsSinceEpoch);
+        day = moment.day;
+        clockText = QTime::fromMSecsSinceStartOfDay(moment.second * 1000).toString(u"HH:mm:ss");
+        offset = moment.offset;
+    }
+
     LocalMoment CurrentMoment() override {
         const QTime wallClock = QTime::fromString(clockText, QStringLiteral("HH:mm:ss"));
         if (!wallClock.isValid()) {
             qFatal("FakeServices: clockText \"%s\" is not HH:mm:ss", qPrintable(clockText));
         }
-        return {day, wallClock.msecsSinceStartOfDay() / 1000};
+        return {day, wallClock.msecsSinceStartOfDay() / 1000, offset};
     }
+    const LocalClock& WallClock() override { return wallClock_; }
     QString ClockText(int second) override { return format_.Text(second); }
     QString ShortClockText(int second) override { return format_.ShortText(second); }
     std::optional<int> ReadClockText(const QString& text, std::optional<int> clockSecond) override {
@@ -132,4 +146,5 @@ public:
 
 private:
     ClockFormat format_;
+    LocalClock wallClock_{QTimeZone::utc()};
 };

@@ -1,5 +1,7 @@
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QScreen>
+#include <QTimeZone>
 
 #include "platform/times/clock_format.h"
 #include "support/day_period_blank.h"
@@ -68,6 +70,9 @@ private slots:
     void acceptedTimeTakesTheClocksText();
     void spanSetsTheMomentItNames_data();
     void spanSetsTheMomentItNames();
+    void spanCountsFromThePress();
+    void acrossSummerTime_data();
+    void acrossSummerTime();
     void timeShownByALaggingClockIsDueAtOnce();
     void dueUnderAMovingClock_data();
     void dueUnderAMovingClock();
@@ -461,6 +466,96 @@ void MainWindowTest::spanSetsTheMomentItNames() {
     QVERIFY(program.TickMain("Timer2"));
     QVERIFY(program.AlertLoaded());
     QCOMPARE(program.Alert<QLabel>("Label3")->text(), shown);
+}
+
+// The clock label may be half a minute behind when start is pressed: a span counts from the press.
+void MainWindowTest::spanCountsFromThePress() {
+    ProgramUnderTest program;
+    QVERIFY(program.TickMain("Timer1"));
+    program.services.clockText = QStringLiteral("09:00:30");
+    QVERIFY(program.Press(QStringLiteral("+10"), QStringLiteral("موعد")));
+    QCOMPARE(program.TimeBox()->text(), QStringLiteral("09:10:30"));
+}
+
+void MainWindowTest::acrossSummerTime_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("pressedAt");  // UTC
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");    // in the box, on the local clock
+    QTest::addColumn<QString>("due");      // UTC
+    QTest::addColumn<QString>("snoozed");  // in the box, put off from the alert at `due`
+
+    // Berlin goes from 02:00 CET to 03:00 CEST on 2026-03-29 (01:00 UTC), and from 03:00 CEST
+    // back to 02:00 CET on 2026-10-25 (01:00 UTC); Cairo from 24:00 EEST back to 23:00 EET on
+    // 2026-10-29 (21:00 UTC).
+    const QByteArray berlin("Europe/Berlin");
+    QTest::newRow("Berlin, forward: a span") << berlin << "2026-03-29T00:45:00Z"
+                                             << "in 30 minutes"
+                                             << "03:15:00"
+                                             << "2026-03-29T01:15:00Z"
+                                             << "03:25:00";
+    QTest::newRow("Berlin, forward: put off across the change") << berlin << "2026-03-29T00:45:00Z"
+                                                                << "in 10 minutes"
+                                                                << "01:55:00"
+                                                                << "2026-03-29T00:55:00Z"
+                                                                << "03:05:00";
+    QTest::newRow("Berlin, forward: a time the clock skips") << berlin << "2026-03-29T00:45:00Z"
+                                                             << "02:30"
+                                                             << "03:00:00"
+                                                             << "2026-03-29T01:00:00Z"
+                                                             << "03:10:00";
+    QTest::newRow("Berlin, back: a span") << berlin << "2026-10-25T00:30:00Z"
+                                          << "in an hour"
+                                          << "02:30:00"
+                                          << "2026-10-25T01:30:00Z"
+                                          << "02:40:00";
+    QTest::newRow("Berlin, back: a time the clock shows twice, from the second time round")
+        << berlin << "2026-10-25T01:10:00Z"
+        << "02:30"
+        << "02:30:00"
+        << "2026-10-25T01:30:00Z"
+        << "02:40:00";
+    QTest::newRow("Cairo, back: a span") << QByteArray("Africa/Cairo") << "2026-10-29T20:30:00Z"
+                                         << "بعد ساعة"
+                                         << "23:30:00"
+                                         << "2026-10-29T21:30:00Z"
+                                         << "23:40:00";
+}
+
+// A span is real time and a time typed is due when the clock first shows it or a later one; the
+// box shows either on the local clock, and the alert comes at that instant, not a second before.
+void MainWindowTest::acrossSummerTime() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, pressedAt);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, due);
+    QFETCH(QString, snoozed);
+
+    const QTimeZone timeZone(zone);
+    QVERIFY2(timeZone.isValid(), zone.constData());
+    ProgramUnderTest program;
+    program.services.SetTimeZone(timeZone);
+    const auto secondsOf = [](const QString& utc) {
+        return QDateTime::fromString(utc, Qt::ISODate).toSecsSinceEpoch();
+    };
+    program.services.SetInstant(secondsOf(pressedAt));
+    QVERIFY(program.Arm(typed, QStringLiteral("موعد")));
+    QVERIFY(program.services.messages.empty());
+    QCOMPARE(program.TimeBox()->text(), shown);
+    // Where the clock shows the time again later, its first showing is no moment of the alert's.
+    QVERIFY(program.TickMain("Timer2"));
+    QVERIFY(!program.AlertLoaded());
+
+    program.services.SetInstant(secondsOf(due) - 1);
+    QVERIFY(program.TickMain("Timer2"));
+    QVERIFY(!program.AlertLoaded());
+    program.services.SetInstant(secondsOf(due));
+    QVERIFY(program.TickMain("Timer2"));
+    QVERIFY(program.AlertLoaded());
+
+    emit program.services.notification.snoozeRequested();
+    QCOMPARE(program.TimeBox()->text(), snoozed);
 }
 
 // The clock label may still show a second the wall clock has just left. A time typed as the label

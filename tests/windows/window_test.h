@@ -62,11 +62,15 @@ public:
     // Types a reminder as the user would and presses start, with the clock showing the fake
     // clock's time; false if the main window is not there to take it.
     [[nodiscard]] bool Arm(const QString& time, const QString& message) {
+        return TickMain("Timer1") && Press(time, message);
+    }
+
+    // Types a reminder and presses start, whatever the clock label shows.
+    [[nodiscard]] bool Press(const QString& time, const QString& message) {
         QLineEdit* timeBox = TimeBox();
         QTextEdit* messageBox = MessageBox();
         QPushButton* start = Button("Command1");
-        if (timeBox == nullptr || messageBox == nullptr || start == nullptr ||
-            !TickMain("Timer1")) {
+        if (timeBox == nullptr || messageBox == nullptr || start == nullptr) {
             return false;
         }
         timeBox->setFocus();

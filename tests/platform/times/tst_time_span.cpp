@@ -1,9 +1,12 @@
+#include <QDateTime>
 #include <QTest>
 #include <QTime>
+#include <QTimeZone>
 #include <array>
 #include <initializer_list>
 
 #include "platform/times/clock_format.h"
+#include "platform/times/local_clock.h"
 #include "reminder/reminder_engine.h"
 
 namespace {
@@ -38,6 +41,8 @@ private slots:
     void spanFromNow();
     void everyLocaleKeepsItsTimesOfDay_data();
     void everyLocaleKeepsItsTimesOfDay();
+    void acrossSummerTime_data();
+    void acrossSummerTime();
 };
 
 void TimeSpanTest::spanFromNow_data() {
@@ -317,6 +322,93 @@ void TimeSpanTest::everyLocaleKeepsItsTimesOfDay() {
         const bool timeOfDay = clock.Read(text, std::nullopt).has_value();
         QVERIFY2(clock.ReadSpan(text).has_value() != timeOfDay, qPrintable(text));
     }
+}
+
+void TimeSpanTest::acrossSummerTime_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("now");  // UTC
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");  // the local clock and its offset, in ISO 8601
+
+    // Berlin goes from 02:00 CET to 03:00 CEST on 2026-03-29, and from 03:00 CEST back to 02:00
+    // CET on 2026-10-25; Cairo from 00:00 EET to 01:00 EEST on 2026-04-24, and from 24:00 EEST
+    // back to 23:00 EET on 2026-10-29.
+    const QByteArray berlin("Europe/Berlin");
+    const QByteArray cairo("Africa/Cairo");
+    // A span is real time: its end on the clock that then runs.
+    QTest::newRow("Berlin, forward: 01:45 in 30 minutes") << berlin << "2026-03-29T00:45:00Z"
+                                                          << "in 30 minutes"
+                                                          << "2026-03-29T03:15:00+02:00";
+    QTest::newRow("Berlin, forward: 01:30 in an hour") << berlin << "2026-03-29T00:30:00Z"
+                                                       << "بعد ساعة"
+                                                       << "2026-03-29T03:30:00+02:00";
+    QTest::newRow("Berlin, back: the first 02:30 in an hour") << berlin << "2026-10-25T00:30:00Z"
+                                                              << "in an hour"
+                                                              << "2026-10-25T02:30:00+01:00";
+    QTest::newRow("Berlin, back: 01:50 and 20 minutes") << berlin << "2026-10-24T23:50:00Z"
+                                                        << "+20"
+                                                        << "2026-10-25T02:10:00+02:00";
+    QTest::newRow("Cairo, forward: 23:45 in 30 minutes") << cairo << "2026-04-23T21:45:00Z"
+                                                         << "بعد ٣٠ دقيقة"
+                                                         << "2026-04-24T01:15:00+03:00";
+    QTest::newRow("Cairo, back: 23:30 in an hour") << cairo << "2026-10-29T20:30:00Z"
+                                                   << "بعد ساعة"
+                                                   << "2026-10-29T23:30:00+02:00";
+    // A time of day: the first moment the clock shows it or a later one.
+    QTest::newRow("Berlin, forward: 02:30 never shows, 03:00 does")
+        << berlin << "2026-03-29T00:45:00Z"
+        << "02:30"
+        << "2026-03-29T03:00:00+02:00";
+    QTest::newRow("Berlin, forward: 03:30") << berlin << "2026-03-29T00:45:00Z"
+                                            << "03:30"
+                                            << "2026-03-29T03:30:00+02:00";
+    QTest::newRow("Berlin, back: the first 02:30") << berlin << "2026-10-24T23:50:00Z"
+                                                   << "02:30"
+                                                   << "2026-10-25T02:30:00+02:00";
+    QTest::newRow("Berlin, back: at the second 02:10, the second 02:30")
+        << berlin << "2026-10-25T01:10:00Z"
+        << "02:30"
+        << "2026-10-25T02:30:00+01:00";
+    QTest::newRow("Berlin, back: at the second 02:40, tomorrow's 02:30")
+        << berlin << "2026-10-25T01:40:00Z"
+        << "02:30"
+        << "2026-10-26T02:30:00+01:00";
+    QTest::newRow("Cairo, forward: 00:30 never shows, 01:00 does")
+        << cairo << "2026-04-23T21:50:00Z"
+        << "00:30"
+        << "2026-04-24T01:00:00+03:00";
+    QTest::newRow("Cairo, back: the first 23:30") << cairo << "2026-10-29T20:10:00Z"
+                                                  << "23:30"
+                                                  << "2026-10-29T23:30:00+03:00";
+}
+
+// Across a change to or from summer time, a span ends when as much real time has gone by, and a
+// time of day is due when the clock first shows it or a later time; both on the local clock.
+void TimeSpanTest::acrossSummerTime() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, now);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    const QTimeZone timeZone(zone);
+    QVERIFY2(timeZone.isValid(), zone.constData());
+    const LocalClock clock(timeZone);
+    const LocalMoment at =
+        clock.MomentAt(QDateTime::fromString(now, Qt::ISODate).toSecsSinceEpoch());
+    const ClockFormat format{QLocale::c()};
+    LocalMoment due;
+    if (const std::optional<std::int64_t> span = format.ReadSpan(text)) {
+        due = clock.Shown(MomentAfter(at, *span));
+        QCOMPARE(due.Instant() - at.Instant(), *span);
+    } else {
+        const std::optional<int> second = format.Read(text, at.second);
+        QVERIFY(second.has_value());
+        due = clock.NextShowing(at, *second);
+    }
+    const QDateTime shown(QDate::fromJulianDay(due.day),
+                          QTime::fromMSecsSinceStartOfDay(due.second * 1000),
+                          QTimeZone(due.offset));
+    QCOMPARE(shown.toString(Qt::ISODate), expected);
 }
 
 QTEST_GUILESS_MAIN(TimeSpanTest)

@@ -229,6 +229,12 @@ void TimeSpanTest::spanFromNow_data() {
                             {u"بعد اتناشر دقيقة", "0 09:12:00"},
                             {u"بعد اثنا عشر دقيقة", "0 09:12:00"},
                             {u"بعد خمسة عشر دقيقة", "0 09:15:00"},
+                            // Egyptian «ى» for «ي», the Persian keyboard's «ک» for «ك», and
+                            // the typographic apostrophe and the Arabic comma between words.
+                            {u"بعد ثمان\u0649 دقائق", "0 09:08:00"},
+                            {u"\u06A9مان ربع ساعة", "0 09:15:00"},
+                            {u"dans un quart d\u2019heure", "0 09:15:00"},
+                            {u"بعد ساعة\u060C ونصف", "0 10:30:00"},
                             // What reads as a time of day keeps its meaning.
                             {u"10:30", kTimeOfDay},
                             {u"10.30", kTimeOfDay},

@@ -92,6 +92,15 @@ std::u32string WithoutBlanks(std::u32string text) {
     return text;
 }
 
+// The hour of the whole day that `hour` of a half of the day names: 10 in the evening is 22; none
+// for an hour that no half has.
+std::optional<int> HourOfHalf(int hour, DayPeriod period) {
+    if (hour == 0 || hour > 12) {
+        return std::nullopt;
+    }
+    return hour % 12 + (period == DayPeriod::Afternoon ? 12 : 0);
+}
+
 // Of the times of day a text can mean, the next the clock shows from `from` on, or when all are
 // gone by today, the earliest.
 std::optional<int> NextFrom(std::vector<int> meanings, int from) {
@@ -143,9 +152,7 @@ std::optional<int> ClockFormat::Read(const QString& text, std::optional<int> clo
         meanings = AsTyped(text);
     }
     if (meanings.empty()) {
-        if (const std::optional<int> named = ClockTimeNamed(AsWords(text))) {
-            meanings.push_back(*named);
-        }
+        meanings = AsHourNamed(text);
     }
     return NextFrom(std::move(meanings), clockSecond.value_or(0));
 }
@@ -228,11 +235,9 @@ std::vector<int> ClockFormat::AsTyped(const QString& text) const {
         period = DayPeriod::WholeDay;
     }
     if (period == DayPeriod::Morning || period == DayPeriod::Afternoon) {
-        if (hour == 0 || hour > 12) {
-            return {};
-        }
-        const int afternoon = period == DayPeriod::Afternoon ? 12 : 0;
-        return {SecondOfDay(hour % 12 + afternoon, minute, second)};
+        const std::optional<int> hourOfDay = HourOfHalf(hour, period);
+        return hourOfDay ? std::vector{SecondOfDay(*hourOfDay, minute, second)}
+                         : std::vector<int>{};
     }
     // A bare number may be anything: an hour alone needs its word.
     if (hour > 23 || (hourAlone && period == DayPeriod::Unnamed)) {
@@ -245,6 +250,28 @@ std::vector<int> ClockFormat::AsTyped(const QString& text) const {
         return {SecondOfDay(hour, minute, second)};
     }
     return {SecondOfDay(hour % 12, minute, second), SecondOfDay(hour % 12 + 12, minute, second)};
+}
+
+// A time named with the word for hour, and a day period after it or none: «الساعة ١٠ مساءً»,
+// «ساعت ۵ عصر», "5 heures du soir".
+std::vector<int> ClockFormat::AsHourNamed(const QString& text) const {
+    const QString words = AsWords(text).trimmed();
+    for (qsizetype cut = words.size(); cut > 0; cut = words.lastIndexOf(u' ', cut - 1)) {
+        const std::optional<HourNamed> named = ClockTimeNamed(words.left(cut));
+        const std::optional<DayPeriod> period = DayPeriodNamed(words.mid(cut), locale_);
+        if (!named || !period) {
+            continue;
+        }
+        // Counted over the whole day, as "10h" is, unless a word says which half.
+        const bool half = *period == DayPeriod::Morning || *period == DayPeriod::Afternoon;
+        const std::optional<int> hour = half ? HourOfHalf(named->hour, *period) : named->hour;
+        const int second = hour.value_or(0) * 3600 + named->from;
+        if (!hour || second < 0 || second >= SecondOfDay(24, 0, 0)) {
+            return {};
+        }
+        return {second};
+    }
+    return {};
 }
 
 std::u32string ClockFormat::WithOwnDigits(const QString& text) const {

@@ -36,12 +36,12 @@ public:
     // "10h30", "9:05:15", "22:30", "10:30 pm", "10:30 p.m.", "١٠:٣٠ مساءً", "10.30 Uhr", a day
     // period before or after, and an hour alone with its day period, "h" or "Uhr": "10pm", "١٠ م",
     // "10h", "10 Uhr"; and a time named with the word for hour, «ساعت ۱۰», «الساعة ١٠ ونص»,
-    // "14 heures 30" (see time_span.h). Digits may be Latin, Arabic-Indic, Extended Arabic-Indic or
-    // the clock's own. On a 12-hour clock a time without a day period, "10:30" or "12:30", is the
-    // next time today the clock shows it (10:30 PM at 9:00 PM, 10:30 AM at 9:00 AM); when both are
-    // gone by, the earlier. Hours 0 and 13 to 23, an hour written with a leading zero ("07:05"
-    // where the clock itself writes "7:05 AM") and a time with "h", "Uhr" or the word for hour are
-    // 24-hour times on any clock.
+    // "14 heures 30" (see time_span.h), with a day period after it or none. Digits may be Latin,
+    // Arabic-Indic, Extended Arabic-Indic or the clock's own. On a 12-hour clock a time without a
+    // day period, "10:30" or "12:30", is the next time today the clock shows it (10:30 PM at 9:00
+    // PM, 10:30 AM at 9:00 AM); when both are gone by, the earlier. Hours 0 and 13 to 23, an hour
+    // written with a leading zero ("07:05" where the clock itself writes "7:05 AM") and a time with
+    // "h", "Uhr" or the word for hour are 24-hour times on any clock.
     std::optional<int> Read(const QString& text, std::optional<int> clockSecond) const;
     // The span of time from now that `text` names, in seconds, as people write one: "in 10
     // minutes", «بعد ربع ساعة», «۱۰ دقیقه دیگر», "+10" (see time_span.h), in the digits `Read`
@@ -53,6 +53,8 @@ private:
     std::vector<int> AsClockWrites(const QString& text) const;
     // The times of day `text` means as people type a time.
     std::vector<int> AsTyped(const QString& text) const;
+    // The time of day `text` names with the word for hour, with its day period or none.
+    std::vector<int> AsHourNamed(const QString& text) const;
     // `text` as the readers of words take it (time_span.h): Latin digits, words parted.
     QString AsWords(const QString& text) const;
     // `text` in UCS-4 with the digits people type written as the clock's own.

@@ -11,7 +11,6 @@ namespace {
 constexpr double kSecond = 1;
 constexpr double kMinute = 60 * kSecond;
 constexpr double kHour = 60 * kMinute;
-constexpr double kDay = 24 * kHour;
 // More figures than a span of less than a day needs, and few enough to add up in a double.
 constexpr qsizetype kMostFigures = 6;
 // What a number of more figures counts: as many seconds make more than a day.
@@ -209,6 +208,8 @@ struct SpanWord {
     bool needsNumber = false;
     // «واحد», «واحدة» after a unit: that unit's one, «ساعة واحدة».
     bool oneAfterUnit = false;
+    // A Persian one, which comes after the tens, never before: «بیست و پنج», «پنج و سی دقیقه».
+    bool afterTens = false;
     ClockHour clockHour = ClockHour::None;
 };
 
@@ -245,16 +246,25 @@ const QHash<QString, SpanWord>& SpanWords() {
             {{.role = Role::Number, .value = 1, .article = true}, {u"a", u"an", u"un", u"une"}},
             {{.role = Role::Number, .value = 1, .oneAfterUnit = true},
              {u"واحد", u"واحدة", u"وحدة"}},
-            {{Role::Number, 1}, {u"یک", u"یه", u"one", u"احد", u"إحدى"}},
+            {{Role::Number, 1}, {u"one", u"احد", u"إحدى"}},
             {{Role::Number, 2},
-             {u"اثنين", u"اثنان", u"اثنتين", u"اثنا", u"اثنتا", u"دو", u"two", u"deux"}},
-            {{Role::Number, 3}, {u"ثلاث", u"ثلاثة", u"تلات", u"تلاتة", u"سه", u"three", u"trois"}},
-            {{Role::Number, 4}, {u"أربع", u"أربعة", u"چهار", u"four", u"quatre"}},
-            {{Role::Number, 5}, {u"خمس", u"خمسة", u"پنج", u"five", u"cinq"}},
-            {{Role::Number, 6}, {u"ست", u"ستة", u"شش", u"six"}},
-            {{Role::Number, 7}, {u"سبع", u"سبعة", u"هفت", u"seven", u"sept"}},
-            {{Role::Number, 8}, {u"ثمان", u"ثماني", u"ثمانية", u"هشت", u"eight", u"huit"}},
-            {{Role::Number, 9}, {u"تسع", u"تسعة", u"نه", u"nine", u"neuf"}},
+             {u"اثنين", u"اثنان", u"اثنتين", u"اثنا", u"اثنتا", u"two", u"deux"}},
+            {{Role::Number, 3}, {u"ثلاث", u"ثلاثة", u"تلات", u"تلاتة", u"three", u"trois"}},
+            {{Role::Number, 4}, {u"أربع", u"أربعة", u"four", u"quatre"}},
+            {{Role::Number, 5}, {u"خمس", u"خمسة", u"five", u"cinq"}},
+            {{Role::Number, 6}, {u"ست", u"ستة", u"six"}},
+            {{Role::Number, 7}, {u"سبع", u"سبعة", u"seven", u"sept"}},
+            {{Role::Number, 8}, {u"ثمان", u"ثماني", u"ثمانية", u"eight", u"huit"}},
+            {{Role::Number, 9}, {u"تسع", u"تسعة", u"nine", u"neuf"}},
+            {{.role = Role::Number, .value = 1, .afterTens = true}, {u"یک", u"یه"}},
+            {{.role = Role::Number, .value = 2, .afterTens = true}, {u"دو"}},
+            {{.role = Role::Number, .value = 3, .afterTens = true}, {u"سه"}},
+            {{.role = Role::Number, .value = 4, .afterTens = true}, {u"چهار"}},
+            {{.role = Role::Number, .value = 5, .afterTens = true}, {u"پنج"}},
+            {{.role = Role::Number, .value = 6, .afterTens = true}, {u"شش"}},
+            {{.role = Role::Number, .value = 7, .afterTens = true}, {u"هفت"}},
+            {{.role = Role::Number, .value = 8, .afterTens = true}, {u"هشت"}},
+            {{.role = Role::Number, .value = 9, .afterTens = true}, {u"نه"}},
             {{Role::Number, 10}, {u"عشر", u"عشرة", u"ده", u"ten", u"dix"}},
             {{Role::Number, 11}, {u"احدعشر", u"eleven", u"onze"}},
             {{Role::Number, 12}, {u"اتناشر", u"twelve", u"douze"}},
@@ -452,10 +462,11 @@ private:
         double number = word->value;
         ++at_;
         // Of two numbers, tens or ten and the ones, or the ones and ten.
-        const auto adds = [number](const SpanWord* next) {
+        const auto adds = [number, word](const SpanWord* next) {
             return next != nullptr && next->role == Role::Number && !next->article &&
                    ((next->value < 10 && (IsTens(number) || number == 10)) ||
-                    (number < 10 && (next->value == 10 || IsTens(next->value))));
+                    (number < 10 && !word->afterTens &&
+                     (next->value == 10 || IsTens(next->value))));
         };
         if (const SpanWord* next = WordAt(Role::Number); adds(next)) {
             number += next->value;
@@ -612,7 +623,7 @@ std::optional<std::vector<SpanPart>> ClockParts(const SpanToken* begin, const Sp
 
 }  // namespace
 
-std::optional<int> ClockTimeNamed(const QString& text) {
+std::optional<HourNamed> ClockTimeNamed(const QString& text) {
     const std::optional<std::vector<SpanToken>> tokens = SpanWordsApart(SpanFolded(text));
     if (!tokens || tokens->empty()) {
         return std::nullopt;
@@ -623,12 +634,15 @@ std::optional<int> ClockTimeNamed(const QString& text) {
         return std::nullopt;
     }
     const SpanPart& hour = parts->front();
-    const double seconds = SecondsOf(*parts);
     if (!hour.counted || hour.fractional || hour.unit != kHour || hour.count > 23 ||
-        hour.count != std::floor(hour.count) || seconds < 0 || seconds >= kDay) {
+        hour.count != std::floor(hour.count)) {
         return std::nullopt;
     }
-    return static_cast<int>(std::lround(seconds));
+    const double rest = SecondsOf(*parts) - hour.count * kHour;
+    if (std::abs(rest) >= kHour) {
+        return std::nullopt;
+    }
+    return HourNamed{static_cast<int>(hour.count), static_cast<int>(std::lround(rest))};
 }
 
 std::optional<std::int64_t> SpanNamed(const QString& text) {

@@ -26,16 +26,23 @@
 //
 // Arabic and Persian words are read with or without harakat, hamza, tatweel and the dots of ta
 // marbuta («دقائق», «دقايق»; «ساعة», «ساعه»), in Arabic or Persian letters, with the ezafe or
-// without («دقیقه‌ی», «دقیقۀ»); Latin words in any case, with or without accents. Nothing
-// when `text` names no span: a number alone or with "h" ("10", "10h", "10.30", "10h30") is a time
-// of day, and so is the word for hour before a number («ساعة ١٠», see `ClockTimeNamed`), which
-// after «بعد» is neither an hour and ten minutes nor ten o'clock for sure, and reads as nothing;
-// "in 10" says not of what. A number of more than six figures is a span of more than a day.
+// without («دقیقه‌ی», «دقیقۀ»); Latin words in any case, with or without accents.
+// Nothing when `text` names no span: a number alone or with "h" ("10", "10h", "10.30", "10h30") is
+// a time of day, and so is the word for hour before a number («ساعة ١٠», see `ClockTimeNamed`),
+// which after «بعد» is neither an hour and ten minutes nor ten o'clock for sure, and reads as
+// nothing; "in 10" says not of what. A number of more than six figures is a span of more than a
+// day.
 std::optional<std::int64_t> SpanNamed(const QString& text);
 
-// The time of day that `text` names with the word for hour, in seconds since midnight, counting
-// the whole day as "10h" does: «ساعت ۱۰», «ساعة ١٠», «الساعة ١٠ إلا ربع», «ساعت ۵ و ۳۰ دقیقه», and
-// the French "14 heures 30", "5 heures" (with "dans" or "d'ici" before it, a span). The hour is
-// a whole number from 0 to 23; what follows it, halves, quarters and minutes as a span writes
-// them. Nothing for «ساعة» alone or «ساعة واحدة», which are one hour.
-std::optional<int> ClockTimeNamed(const QString& text);
+// A time of day named with the word for hour: the hour as written, from 0 to 23, and the seconds
+// from it to the time, less than an hour either way: «الساعة ١٠ إلا ربع» is 10 and -900.
+struct HourNamed {
+    int hour;
+    int from;
+};
+
+// The time of day that `text` names with the word for hour: «ساعت ۱۰», «ساعة ١٠», «الساعة ١٠ إلا
+// ربع», «ساعت ۵ و ۳۰ دقیقه», and the French "14 heures 30", "5 heures" (with "dans" or "d'ici"
+// before it, a span). The hour is a whole number; what follows it, halves, quarters and minutes as
+// a span writes them. Nothing for «ساعة» alone or «ساعة واحدة», which are one hour.
+std::optional<HourNamed> ClockTimeNamed(const QString& text);

@@ -440,6 +440,13 @@ private:
         return at_ != end_ && (at_->kind == SpanToken::Kind::Number || WordAt(Role::Number));
     }
 
+    // Whether the number at the reading has a unit after it.
+    bool UnitAfterNumber() const {
+        SpanReading after = *this;
+        after.Number();
+        return after.WordAt(Role::Unit) != nullptr;
+    }
+
     // Passes the words between a fraction and its unit: "half an hour", "quart d'heure".
     void SkipOf() {
         for (const SpanWord* between = WordAt(Role::Of, Role::Number);
@@ -512,8 +519,9 @@ private:
             }
             if (const SpanWord* one = WordAt(Role::Number); alone && one && one->oneAfterUnit) {
                 ++at_;
-            } else if (alone && !unit->dual && NumberAt()) {
-                // «ساعة ١٠» names ten o'clock: neither an hour and ten minutes, nor a span.
+            } else if (alone && !unit->dual && NumberAt() && !UnitAfterNumber()) {
+                // «ساعة ١٠» names ten o'clock: neither an hour and ten minutes, nor a span;
+                // «ساعة ٢٠ دقيقة» is an hour and twenty minutes.
                 return std::nullopt;
             }
         } else if (!part.counted && !part.fractional) {

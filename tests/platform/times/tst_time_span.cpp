@@ -164,6 +164,7 @@ void TimeSpanTest::spanFromNow_data() {
                             {u"14 heures 30", kTimeOfDay},
                             {u"5 heures", kTimeOfDay},
                             {u"بعد ساعة ١٠", kNoTime},
+                            {u"بعد ساعة ٢٠ دقيقة", "0 10:20:00"},
                             {u"ساعة واحدة", "0 10:00:00"},
                             {u"بعد ساعة واحدة", "0 10:00:00"},
                             {u"بعد دقيقة واحدة", "0 09:01:00"},

@@ -33,7 +33,7 @@ class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
 
-    // The local date and time of the wall clock, to the second.
+    // The local date and time of the wall clock, to the second, with its offset from UTC.
     virtual LocalMoment CurrentMoment() = 0;
     // The local wall clock's time zone, which tells the moments it shows.
     virtual const LocalClock& WallClock() = 0;

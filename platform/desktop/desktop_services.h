@@ -7,6 +7,7 @@
 #include "platform/desktop/system_beep.h"
 #include "platform/desktop/web_opener.h"
 #include "platform/face/platform_services.h"
+#include "platform/session/idle_suspend_inhibitor.h"
 #include "platform/session/logout_inhibitor.h"
 #include "platform/times/clock_format.h"
 
@@ -32,6 +33,8 @@ public:
     void ReleaseLogout() override;
     bool DesktopAsksAtLogout() override;
     LogoutNews& Logout() override { return logoutInhibitor_; }
+    void HoldIdleSuspend(const QString& reason) override { idleSuspendInhibitor_.Hold(reason); }
+    void ReleaseIdleSuspend() override { idleSuspendInhibitor_.Release(); }
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;
     void EndProgram(ExitStatus status) override;
@@ -45,4 +48,5 @@ private:
     WebOpener webOpener_;
     DesktopNotification notification_;
     LogoutInhibitor logoutInhibitor_;
+    IdleSuspendInhibitor idleSuspendInhibitor_;
 };

@@ -12,6 +12,7 @@ namespace {
 enum class Step {
     Start,              // at 09:00:00, for 09:00:05
     StartAgain,         // brought back from the tray and set anew, for 09:00:07
+    Launch,             // the program started again, which brings the running one forward
     Ring,               // its time comes: the alert opens
     Snooze,             // put off from the notification at 09:00:10
     SendAway,           // the alert sent away, in the row's way
@@ -50,6 +51,9 @@ void Take(ProgramUnderTest& program, Step step, Dismissal dismissal) {
         case Step::StartAgain:
             emit tray.showWindowRequested();
             QVERIFY(program.Arm(QStringLiteral("09:00:07"), QStringLiteral("موعد")));
+            break;
+        case Step::Launch:
+            main.BringForward(LaunchToken{});
             break;
         case Step::Ring:
             services.clockText = tray.Time();
@@ -158,8 +162,8 @@ void IdleSuspendHoldTest::heldWhileWaitingAndRinging_data() {
                         {Step::Snooze, snoozed},
                         {Step::Ring, snoozed},
                         {Step::SendAway, {}}}});
-    stories.push_back(
-        {QStringLiteral("cancelled from the tray"), {{Step::Start, first}, {Step::Cancel, {}}}});
+    stories.push_back({QStringLiteral("started again, then cancelled from the tray"),
+                       {{Step::Start, first}, {Step::Launch, first}, {Step::Cancel, {}}}});
     stories.push_back({QStringLiteral("exit: the reminder kept, then let go"),
                        {{Step::Start, first}, {Step::ExitKept, first}, {Step::ExitAnyway, {}}}});
     stories.push_back({QStringLiteral("exit while the alert rings"),

@@ -55,8 +55,8 @@ const QString kExitQuestion = QStringLiteral(
     "تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر،\nولن يأتيك إن خرجت الآن.\nهل تريد الخروج؟");
 const QString kKeepReminder = QStringLiteral("إبقاء التذكير");
 const QString kExitAnyway = QStringLiteral("خروج");
-// What the desktop shows to whoever logs out meanwhile.
-const QString kLogoutReason = QStringLiteral("تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر");
+// What the desktop shows to whoever logs out meanwhile, and among what keeps the computer awake.
+const QString kWaitingReason = QStringLiteral("تذكيرك للساعة \u2066%1\u2069 ما زال ينتظر");
 constexpr int kTopEdgeTwips = 200;
 
 // The first whole half hour after a time of day (seconds since midnight): the example of a time
@@ -210,12 +210,28 @@ void Form1::WaitUntil(LocalMoment due) {
     Hide();
     Armed = 1;
     tray_.Show(Text1->text(), QString::fromStdU16String(host_.Module().AlertMessage));
-    services.HoldLogout(kLogoutReason.arg(Text1->text()));
+    const QString reason = kWaitingReason.arg(Text1->text());
+    services.HoldLogout(reason);
+    // Until the alert has been sent away: it rings for a user who is away.
+    services.HoldIdleSuspend(reason);
 }
 
+// Fired, the reminder's alert still holds the idle suspend off.
 void Form1::StopWaiting() {
     Armed = 0;
     host_.Services().ReleaseLogout();
+}
+
+void Form1::GiveUp() {
+    StopWaiting();
+    host_.Services().ReleaseIdleSuspend();
+}
+
+// A waiting reminder or an open alert goes with the program.
+void Form1::EndProgram(ExitStatus status) {
+    PlatformServices& services = host_.Services();
+    services.ReleaseIdleSuspend();
+    services.EndProgram(status);
 }
 
 std::optional<Answer> Form1::AskToExit(const std::function<bool()>& asked) {
@@ -227,7 +243,7 @@ void Form1::Command2_Click() {
     if (Armed == 1 && AskToExit([] { return true; }) != Answer::Proceed) {
         return;
     }
-    host_.Services().EndProgram(ExitStatus::Normal);
+    EndProgram(ExitStatus::Normal);
 }
 
 void Form1::Command3_Click() {
@@ -241,7 +257,7 @@ void Form1::Tray_ShowWindow() {
 
 void Form1::Tray_CancelReminder() {
     Show();
-    StopWaiting();
+    GiveUp();
     tray_.Hide();
 }
 
@@ -249,6 +265,7 @@ void Form1::Tray_CancelReminder() {
 void Form1::Alert_Unload() {
     if (Armed != 1) {
         tray_.Hide();
+        host_.Services().ReleaseIdleSuspend();
     }
 }
 
@@ -278,6 +295,7 @@ void Form1::Session_Logout(SessionLogout& logout) {
     if (services.DesktopAsksAtLogout()) {
         if (std::exchange(logoutAsked_, true)) {
             services.ReleaseLogout();
+            services.ReleaseIdleSuspend();
         }
         return;
     }
@@ -297,9 +315,9 @@ void Form1::Session_Logout(SessionLogout& logout) {
     }
     // The reminder goes, and the program with it even should another program call the logout
     // off; the desktop's hold goes first, so that the logout waits on nothing of the program's.
-    StopWaiting();
+    GiveUp();
     logout.GoOn();
-    services.EndProgram(ExitStatus::Normal);
+    EndProgram(ExitStatus::Normal);
 }
 
 void Form1::Session_RunsAgain() {
@@ -315,7 +333,7 @@ void Form1::Program_Signal(EndingSignal signal) {
         }
         services.ReportDroppedReminder(signal, *time);
     }
-    services.EndProgram(EndedBy(signal));
+    EndProgram(EndedBy(signal));
 }
 
 std::optional<QString> Form1::WaitingTime() const {

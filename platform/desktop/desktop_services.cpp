@@ -73,7 +73,9 @@ private:
 DesktopServices::DesktopServices(const QLocale& locale, QString webOpener)
     : clock_(locale),
       webOpener_(std::move(webOpener)),
-      logoutInhibitor_(QLatin1String(kApplicationId)) {
+      logoutInhibitor_(QLatin1String(kApplicationId)),
+      idleSuspendInhibitor_(QLatin1String(kApplicationId),
+                            qEnvironmentVariable("XDG_CURRENT_DESKTOP")) {
     QObject::connect(&webOpener_, &WebOpener::outcome, &webOpener_,
                      [this](const QUrl& address, bool opened) {
                          if (!opened) {

@@ -7,6 +7,7 @@
 #include "platform/desktop/system_beep.h"
 #include "platform/desktop/web_opener.h"
 #include "platform/face/platform_services.h"
+#include "platform/session/idle_suspend_inhibitor.h"
 #include "platform/session/logout_inhibitor.h"
 #include "platform/times/clock_format.h"
 
@@ -33,6 +34,8 @@ public:
     void ReleaseLogout() override;
     bool DesktopAsksAtLogout() override;
     LogoutNews& Logout() override { return logoutInhibitor_; }
+    void HoldIdleSuspend(const QString& reason) override { idleSuspendInhibitor_.Hold(reason); }
+    void ReleaseIdleSuspend() override { idleSuspendInhibitor_.Release(); }
     void Beep() override;
     void RunShellCommand(const QString& commandLine, int windowStyle) override;
     void EndProgram(ExitStatus status) override;
@@ -47,4 +50,5 @@ private:
     WebOpener webOpener_;
     DesktopNotification notification_;
     LogoutInhibitor logoutInhibitor_;
+    IdleSuspendInhibitor idleSuspendInhibitor_;
 };

@@ -81,6 +81,13 @@ public:
     // Where it does, what its session manager tells of the logout.
     virtual LogoutNews& Logout() = 0;
 
+    // While a reminder waits or its alert rings, asks the desktop to hold off suspending the
+    // computer when the user is away, for `reason`; a later call replaces the reason. The screen
+    // still blanks and locks, and the user may still suspend it. Where the desktop offers no such
+    // hold, nothing happens.
+    virtual void HoldIdleSuspend(const QString& reason) = 0;
+    virtual void ReleaseIdleSuspend() = 0;
+
     // The desktop's default beep; returns at once.
     virtual void Beep() = 0;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/face/platform_services.h"
+#include "platform/session/idle_suspend_inhibitor.h"
 #include "platform/times/clock_format.h"
 #include "platform/times/local_clock.h"
 
@@ -75,6 +76,11 @@ public:
     bool desktopAsksAtLogout = false;
     // Where it does: the test tells when its session runs again.
     LogoutNews logoutNews;
+    // The reason the idle suspend is held off for, while it is.
+    std::optional<QString> idleSuspendHeldFor;
+    // Where the test gives one, the hold on the idle suspend is also asked of a desktop's services
+    // through the program's own inhibitor.
+    IdleSuspendInhibitor* idleSuspendDesktop = nullptr;
     std::vector<Command> commands;
     int beeps = 0;
     std::optional<ExitStatus> ended;
@@ -135,6 +141,18 @@ public:
     void ReleaseLogout() override { logoutHeldFor.reset(); }
     bool DesktopAsksAtLogout() override { return desktopAsksAtLogout; }
     LogoutNews& Logout() override { return logoutNews; }
+    void HoldIdleSuspend(const QString& reason) override {
+        idleSuspendHeldFor = reason;
+        if (idleSuspendDesktop != nullptr) {
+            idleSuspendDesktop->Hold(reason);
+        }
+    }
+    void ReleaseIdleSuspend() override {
+        idleSuspendHeldFor.reset();
+        if (idleSuspendDesktop != nullptr) {
+            idleSuspendDesktop->Release();
+        }
+    }
     void Beep() override { ++beeps; }
     void RunShellCommand(const QString& commandLine, int windowStyle) override {
         commands.push_back({commandLine, windowStyle});

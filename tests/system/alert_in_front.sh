@@ -46,7 +46,7 @@ step "the alert opened above the other windows"
 
 # Another window takes the focus, as a locker gives it back at unlock.
 xmessage -name other -center "another program" &
-other=$(await_window '^other$' 5) || fail "the other window did not appear"
+other=$(await_window '^other$' "$others_seconds") || fail "the other window did not appear"
 xdotool windowactivate --sync "$other"
 await_success 5 state_has "$alert" _NET_WM_STATE_DEMANDS_ATTENTION ||
     fail "the alert does not ask for attention: $(net_wm_state "$alert")"

@@ -38,7 +38,7 @@ step "the notification shows the message, critical, for the desktop entry"
 
 # Another window has the focus; the notification's default action brings the alert forward.
 xmessage -name other -center "another program" &
-other=$(await_window '^other$' 5) || fail "the other window did not appear"
+other=$(await_window '^other$' "$others_seconds") || fail "the other window did not appear"
 xdotool windowactivate --sync "$other"
 dunstctl action 0
 await_success 5 active_is "$alert" || fail "the default action did not bring the alert forward"

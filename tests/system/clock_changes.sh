@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a real X server while its wall clock misbehaves: libfaketime takes the
 # clock's offset from a file that this test rewrites as the program runs. A reminder fires within a
-# second after the program was held stopped across its due second, comes no earlier for a clock set
-# back, and at once for a clock set forward past it. Then a 12-hour clock takes a later time that
-# a text comparison would refuse.
+# second after the program was held stopped across its due second, or asleep long past it as a
+# suspended computer is; comes no earlier for a clock set back, and at once for a clock set forward
+# past it. Then a 12-hour clock takes a later time that a text comparison would refuse.
 #   clock_changes.sh PROGRAM
 source "$(dirname "$0")/x_session.sh"
 open_session "$1"
@@ -45,6 +45,16 @@ arm_ahead() { # arm_ahead FORMAT SECONDS
     set_clock $((due - $2))
 }
 
+# Lets the stopped program run again; its alert must come within a second. Sets $alert and $late.
+wake_for_alert() { # wake_for_alert DEADLINE
+    kill -CONT "$program_pid"
+    local woken
+    woken=$(micros)
+    alert=$(await_alert "$due" "$1")
+    late=$(($(micros) - woken))
+    ((late < 1000000)) || fail "the alert came $late µs after the program ran again"
+}
+
 click_away() { # click_away ALERT
     dismiss_alert "$1" || fail "the alert stayed after a click"
     main=$(await_window "$main_title" 5) || fail "the main window did not come back"
@@ -59,12 +69,17 @@ arm_ahead %T 2
 while (($(fake_micros) < due * 1000000 - 1000000)); do sleep 0.02; done
 kill -STOP "$program_pid"
 while (($(fake_micros) < due * 1000000 + 1000000)); do sleep 0.02; done
-kill -CONT "$program_pid"
-woken=$(micros)
-alert=$(await_alert "$due" $((due + 4)))
-late=$(($(micros) - woken))
-((late < 1000000)) || fail "the alert came $late µs after the program ran again"
+wake_for_alert $((due + 4))
 step "stopped across the due second, the alert came $((late / 1000)) ms after waking"
+click_away "$alert"
+
+# Asleep through the due second, as a computer suspended by its lid or its menu: stopped while its
+# clock runs on twenty minutes, the program fires on waking.
+arm_ahead %T 2
+kill -STOP "$program_pid"
+set_clock $((due + 1200))
+wake_for_alert $((due + 1204))
+step "asleep for twenty minutes past the due second, the alert came $((late / 1000)) ms after waking"
 click_away "$alert"
 
 # A clock set back a minute brings nothing early in twenty checks of the program's; the alert comes

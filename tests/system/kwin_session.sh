@@ -86,7 +86,8 @@ cover_and_bring_forward() { # cover_and_bring_forward COVER notification|tray
     fire_reminder "$due" "موعد الفريق"
     await_success 20 window_is "$alert_title_full" active true || fail "no alert on KWin, or not active"
     start_token_window "$1"
-    await_success 5 window_is "$1" active true || fail "the $1 window did not take the focus"
+    await_success "$others_seconds" window_is "$1" active true ||
+        fail "the $1 window did not take the focus"
     await_success 2 window_is "$alert_title_full" demandsAttention true ||
         fail "the alert under the $1 window does not demand attention"
     step "$mode, covered by the $1 window: the alert demands attention $(attention_after "$1") ms after it took the focus"

@@ -2,6 +2,7 @@
 # Tadhkir in a MATE session (mate-session as the session manager, openbox as the window manager).
 # Logging out while a reminder waits: Tadhkir holds the logout back through
 # org.gnome.SessionManager, and MATE lists that hold with its reason and asks whoever logs out;
+# it holds off the idle suspend there too, while the reminder waits and while its alert rings;
 # Tadhkir asks nothing of its own, so that one question shows. MATE's buttons are found by their
 # text through the accessibility tree. «Cancel» keeps the session, the reminder under its hold and
 # no question open, and the reminder fires; «Log Out Anyway» ends the session within 5 s, and the
@@ -64,6 +65,9 @@ arm() { # arm TIME
     inhibitors
 }
 has_hold() { [[ -n "$(inhibitors)" ]]; }
+# Whether MATE holds off suspending the computer (flag 4), as its power manager asks it.
+suspend_held() { [[ "$(session IsInhibited 4)" == "(true,)" ]]; }
+suspend_free() { [[ "$(session IsInhibited 4)" == "(false,)" ]]; }
 
 # mate-session's windows on screen: its list of what holds the logout back, while shown.
 mate_windows() { xdotool search --onlyvisible --pid "$mate_pid" 2>/dev/null || true; }
@@ -94,11 +98,14 @@ logout_held() {
     [[ "$(inhibitors)" == "$hold" ]] || fail "the hold is not the reminder's alone: $(inhibitors)"
     ! await_window "$question_title" 1 >/dev/null || fail "a question stayed: $(visible_titles)"
     step "«Cancel» kept the session, the reminder under its hold ($hold), and no question open"
+    suspend_held || fail "MATE does not hold off the suspend while the reminder waits"
 
     set_clock $((due - 1))
     alert=$(await_alert "$due" $((due + 10)))
+    suspend_held || fail "MATE does not hold off the suspend while the alert rings"
     dismiss_alert "$alert" || fail "the alert stayed after a click"
-    step "the kept reminder fired at its time"
+    await_success 5 suspend_free || fail "the suspend is still held off after the alert went"
+    step "the kept reminder fired at its time, the suspend held off until its alert went"
 
     main=$(await_window "$main_title" 5) || fail "the main window did not come back after the alert"
     hold=$(arm 10:01:00)

@@ -103,14 +103,16 @@ step "$mode: the alert opened with the focus"
 # Another program's window titled COVER takes the focus; the alert under it is urgent within 2 s.
 cover_alert() { # cover_alert COVER
     start_token_window "$1"
-    await_success 5 view_is "$1" focused true || fail "the $1 window did not take the focus"
+    await_success "$others_seconds" view_is "$1" focused true ||
+        fail "the $1 window did not take the focus"
     await_success 2 view_is "$alert_title_full" urgent true ||
         fail "the alert under the $1 window is not urgent"
 }
 # Sway gives the focus to the window titled TITLE, as a user's command or pointer does.
 sway_focus() { # sway_focus TITLE
     swaymsg "[con_id=$(view_field "$1" id)] focus" >/dev/null
-    await_success 5 view_is "$1" focused true || fail "sway did not give the window $1 the focus"
+    await_success "$others_seconds" view_is "$1" focused true ||
+        fail "sway did not give the window $1 the focus"
 }
 
 for cover in other fullscreen; do

@@ -89,7 +89,7 @@ token_from_window() { # token_from_window TITLE
     local tokens
     tokens=$(wc -l <"$work/$1.tokens")
     kill -USR1 "$token_window_pid"
-    await_success 5 more_lines_than "$tokens" "$work/$1.tokens" ||
+    await_success "$others_seconds" more_lines_than "$tokens" "$work/$1.tokens" ||
         fail "the $1 window got no token: $(cat "$work/$1.log")"
     tail -n1 "$work/$1.tokens"
 }

@@ -25,6 +25,10 @@ trap 'end_jobs; release_display; forget_compositor_display; rm -rf "$work"' EXIT
 # Seconds a program started by another one (a session manager, a launcher, the bus) may take to
 # show itself on a loaded machine: only a failing test waits that long.
 start_seconds=120
+# Seconds another program's window may take to appear, change its state or take the focus, and a
+# compositor to handle it: on a loaded machine a compositor that draws in software takes seconds to
+# map a window. What the program does in answer is measured from then, to its own bound.
+others_seconds=30
 
 # A runtime folder of its own, as a desktop session has one: the accessibility bus puts its socket
 # there, and Qt its files, apart from those of the tests beside it.
@@ -285,14 +289,15 @@ not_urgent() { ! urgent "$1"; }                                                 
 open_other() { # open_other ordinary|fullscreen NAME
     xmessage -name "$2" -bg red -geometry 800x600+112+84 "another program" &
     other_pid=$!
-    other=$(await_success 5 prints first_of_class "^$2\$") || fail "the $1 window did not appear"
+    other=$(await_success "$others_seconds" prints first_of_class "^$2\$") ||
+        fail "the $1 window did not appear"
     if [[ $1 == fullscreen ]]; then
         wmctrl -i -r "$other" -b add,fullscreen
-        await_success 5 bash -c "xprop -id $other _NET_WM_STATE | grep -q FULLSCREEN" ||
+        await_success "$others_seconds" bash -c "xprop -id $other _NET_WM_STATE | grep -q FULLSCREEN" ||
             fail "the other window did not go fullscreen"
     fi
     xdotool windowactivate --sync "$other"
-    await_success 5 is_active "$other" || fail "the $1 window did not take the focus"
+    await_success "$others_seconds" is_active "$other" || fail "the $1 window did not take the focus"
 }
 first_of_class() { xdotool search --onlyvisible --classname "$1" | head -n1; } # first_of_class CLASS
 

@@ -16,19 +16,6 @@ QColor MessageColor(ProgramUnderTest& program) {
 
 }  // namespace
 
-// The ways the user can send the alert away.
-enum class Dismissal {
-    Background,
-    Message,
-    CloseRequest,
-    Escape,
-    Return,
-    KeypadEnter,
-    NotificationStop,
-    TrayStop,
-};
-Q_DECLARE_METATYPE(Dismissal)
-
 // Where the main window stands while the alert is open.
 enum class MainWindow {
     Hidden,  // as the reminder left it
@@ -36,50 +23,6 @@ enum class MainWindow {
     Closed,  // brought back so, then closed from the desktop once the alert had opened
 };
 Q_DECLARE_METATYPE(MainWindow)
-
-namespace {
-
-// The tray menu's entry that reads `text`.
-QAction* TrayEntry(ProgramUnderTest& program, const QString& text) {
-    const QList<QAction*> entries = program.host.Instance<Form1>().Tray().Menu().actions();
-    const auto entry = std::ranges::find(entries, text, &QAction::text);
-    return entry == entries.end() ? nullptr : *entry;
-}
-
-void Dismiss(ProgramUnderTest& program, Dismissal dismissal) {
-    switch (dismissal) {
-        case Dismissal::Background:
-            QTest::mouseClick(program.Window<Form2>(), Qt::LeftButton, {}, QPoint(300, 235));
-            break;
-        case Dismissal::Message:
-            QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
-            break;
-        case Dismissal::CloseRequest:
-            program.Window<Form2>()->close();
-            break;
-        case Dismissal::Escape:
-            QTest::keyClick(program.AlertMessage(), Qt::Key_Escape);
-            break;
-        case Dismissal::Return:
-            QTest::keyClick(program.AlertMessage(), Qt::Key_Return);
-            break;
-        case Dismissal::KeypadEnter:
-            QTest::keyClick(program.AlertMessage(), Qt::Key_Enter);
-            break;
-        case Dismissal::NotificationStop:
-            emit program.services.notification.stopRequested();
-            break;
-        case Dismissal::TrayStop:
-            if (QAction* stop = TrayEntry(program, AlertChoice::Stop)) {
-                stop->trigger();
-            } else {
-                qWarning("the tray menu has no «%s»", qUtf8Printable(AlertChoice::Stop));
-            }
-            break;
-    }
-}
-
-}  // namespace
 
 class AlertWindowTest : public QObject {
     Q_OBJECT

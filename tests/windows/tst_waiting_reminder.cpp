@@ -1,7 +1,6 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "platform/session/session_logout.h"
 #include "window_test.h"
 
 // A waiting reminder goes only when the user says so: a close request hides the main window, an
@@ -75,25 +74,6 @@ const QString kSnooze = QStringLiteral("ذكّرني بعد عشر دقائق");
     }
     return false;
 }
-
-// The session manager's side of one logout: what the program asked of it.
-class FakeLogout : public SessionLogout {
-public:
-    // Whether the session manager lets the program talk to the user.
-    bool turnGiven = true;
-    bool turnAsked = false;
-    bool turnLasts = true;
-    // "called off", "went on", or empty while the program has said neither.
-    QString outcome;
-
-    bool TakeTurn() override {
-        turnAsked = true;
-        return turnGiven;
-    }
-    bool TurnLasts() override { return turnLasts; }
-    void CallOff() override { outcome = QStringLiteral("called off"); }
-    void GoOn() override { outcome = QStringLiteral("went on"); }
-};
 
 // What the session manager did earlier in the logout: asked once, or asked once and then said that
 // the session runs again.

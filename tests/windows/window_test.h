@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +8,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 
+#include "platform/session/session_logout.h"
 #include "support/fake_services.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
@@ -148,3 +151,75 @@ inline void PassAlertsFirstMoment(ProgramUnderTest& program) {
     now += Form2::kInputIgnoredFor;
     program.host.Instance<Form2>().SetClock([at = now] { return at; });
 }
+
+// The ways the user can send the alert away.
+enum class Dismissal {
+    Background,
+    Message,
+    CloseRequest,
+    Escape,
+    Return,
+    KeypadEnter,
+    NotificationStop,
+    TrayStop,
+};
+Q_DECLARE_METATYPE(Dismissal)
+
+// The tray menu's entry that reads `text`.
+inline QAction* TrayEntry(ProgramUnderTest& program, const QString& text) {
+    const QList<QAction*> entries = program.host.Instance<Form1>().Tray().Menu().actions();
+    const auto entry = std::ranges::find(entries, text, &QAction::text);
+    return entry == entries.end() ? nullptr : *entry;
+}
+
+inline void Dismiss(ProgramUnderTest& program, Dismissal dismissal) {
+    switch (dismissal) {
+        case Dismissal::Background:
+            QTest::mouseClick(program.Window<Form2>(), Qt::LeftButton, {}, QPoint(300, 235));
+            break;
+        case Dismissal::Message:
+            QTest::mouseClick(program.AlertMessage()->viewport(), Qt::LeftButton);
+            break;
+        case Dismissal::CloseRequest:
+            program.Window<Form2>()->close();
+            break;
+        case Dismissal::Escape:
+            QTest::keyClick(program.AlertMessage(), Qt::Key_Escape);
+            break;
+        case Dismissal::Return:
+            QTest::keyClick(program.AlertMessage(), Qt::Key_Return);
+            break;
+        case Dismissal::KeypadEnter:
+            QTest::keyClick(program.AlertMessage(), Qt::Key_Enter);
+            break;
+        case Dismissal::NotificationStop:
+            emit program.services.notification.stopRequested();
+            break;
+        case Dismissal::TrayStop:
+            if (QAction* stop = TrayEntry(program, AlertChoice::Stop)) {
+                stop->trigger();
+            } else {
+                qWarning("the tray menu has no «%s»", qUtf8Printable(AlertChoice::Stop));
+            }
+            break;
+    }
+}
+
+// The session manager's side of one logout: what the program asked of it.
+class FakeLogout : public SessionLogout {
+public:
+    // Whether the session manager lets the program talk to the user.
+    bool turnGiven = true;
+    bool turnAsked = false;
+    bool turnLasts = true;
+    // "called off", "went on", or empty while the program has said neither.
+    QString outcome;
+
+    bool TakeTurn() override {
+        turnAsked = true;
+        return turnGiven;
+    }
+    bool TurnLasts() override { return turnLasts; }
+    void CallOff() override { outcome = QStringLiteral("called off"); }
+    void GoOn() override { outcome = QStringLiteral("went on"); }
+};

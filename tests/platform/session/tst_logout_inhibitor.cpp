@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/session/logout_inhibitor.h"
+#include "support/desktop_stand_ins.h"
 #include "support/log_capture.h"
 
 // The logout hold against stand-ins for the desktop portal and GNOME's session manager, served
@@ -18,25 +19,18 @@ namespace {
 const QString kApplicationId = QStringLiteral("org.example.tadhkir");
 const QString kHandlePath = QStringLiteral("/org/freedesktop/portal/desktop/request/1/hold");
 
-// What the stand-ins were asked, in order: "Inhibit <flags> <reason>", "Close", "Uninhibit 7".
-class Record {
-public:
-    QStringList calls;
-    void Add(const QString& call) { calls << call; }
-};
-
 class FakePortalRequest : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
 
 public:
-    explicit FakePortalRequest(Record& record) : record_(record) {}
+    explicit FakePortalRequest(StandInRecord& record) : record_(record) {}
 
 public slots:
-    void Close() { record_.Add(QStringLiteral("Close")); }
+    void Close() { record_.calls << QStringLiteral("Close"); }
 
 private:
-    Record& record_;
+    StandInRecord& record_;
 };
 
 class FakePortal : public QObject {
@@ -44,49 +38,18 @@ class FakePortal : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
 
 public:
-    explicit FakePortal(Record& record) : record_(record) {}
+    explicit FakePortal(StandInRecord& record) : record_(record) {}
 
 public slots:
     QDBusObjectPath Inhibit(const QString& window, uint flags, const QVariantMap& options) {
-        record_.Add(QStringLiteral("Inhibit %1 %2 [%3]")
-                        .arg(flags)
-                        .arg(options.value(QStringLiteral("reason")).toString(), window));
+        record_.calls << QStringLiteral("Inhibit %1 %2 [%3]")
+                             .arg(flags)
+                             .arg(options.value(QStringLiteral("reason")).toString(), window);
         return QDBusObjectPath(kHandlePath);
     }
 
 private:
-    Record& record_;
-};
-
-// Answers at once, after whatever came before it from the same connection.
-class Echo : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.example.Echo")
-
-public slots:
-    void Ping() {}
-};
-
-class FakeGnomeSession : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.gnome.SessionManager")
-
-public:
-    explicit FakeGnomeSession(Record& record) : record_(record) {}
-
-public slots:
-    uint Inhibit(const QString& appId, uint toplevelXid, const QString& reason, uint flags) {
-        record_.Add(QStringLiteral("Inhibit %1 %2 %3 %4")
-                        .arg(appId)
-                        .arg(toplevelXid)
-                        .arg(reason)
-                        .arg(flags));
-        return 7;
-    }
-    void Uninhibit(uint cookie) { record_.Add(QStringLiteral("Uninhibit %1").arg(cookie)); }
-
-private:
-    Record& record_;
+    StandInRecord& record_;
 };
 
 enum class Desktop { Portal, Gnome, Both, Neither };
@@ -95,27 +58,19 @@ enum class Desktop { Portal, Gnome, Both, Neither };
 class FakeDesktop {
 public:
     explicit FakeDesktop(Desktop desktop)
-        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name_)),
+        : standIns_(QStringLiteral("fake-desktop")),
           portal_(record),
           request_(record),
           gnome_(record) {
-        bus_.registerObject(kEchoPath, &echo_, QDBusConnection::ExportAllSlots);
         if (desktop == Desktop::Portal || desktop == Desktop::Both) {
-            bus_.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal_,
-                                QDBusConnection::ExportAllSlots);
-            bus_.registerObject(kHandlePath, &request_, QDBusConnection::ExportAllSlots);
-            bus_.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+            standIns_.Bus().registerObject(kHandlePath, &request_, QDBusConnection::ExportAllSlots);
+            standIns_.Serve(QStringLiteral("org.freedesktop.portal.Desktop"),
+                            QStringLiteral("/org/freedesktop/portal/desktop"), portal_);
         }
         if (desktop == Desktop::Gnome || desktop == Desktop::Both) {
-            bus_.registerObject(QStringLiteral("/org/gnome/SessionManager"), &gnome_,
-                                QDBusConnection::ExportAllSlots);
-            bus_.registerService(QStringLiteral("org.gnome.SessionManager"));
+            standIns_.Serve(QStringLiteral("org.gnome.SessionManager"),
+                            QStringLiteral("/org/gnome/SessionManager"), gnome_);
         }
-    }
-    ~FakeDesktop() {
-        bus_.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
-        bus_.unregisterService(QStringLiteral("org.gnome.SessionManager"));
-        QDBusConnection::disconnectFromBus(name_);
     }
 
     // The stand-ins answer on `thread`'s event loop instead of the test's.
@@ -123,39 +78,25 @@ public:
         portal_.moveToThread(&thread);
         request_.moveToThread(&thread);
         gnome_.moveToThread(&thread);
-        echo_.moveToThread(&thread);
+        standIns_.AnswerOn(thread);
     }
 
-    // Returns once the stand-ins have taken every call that the program's connection sent them
-    // so far: the bus keeps the order of what one connection sends, and they answer in order.
-    void AwaitCaughtUp() {
-        QDBusPendingCall pending =
-            QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
-                bus_.baseService(), kEchoPath, QStringLiteral("org.example.Echo"),
-                QStringLiteral("Ping")));
-        QDBusPendingCallWatcher watcher(pending);
-        QSignalSpy answered(&watcher, &QDBusPendingCallWatcher::finished);
-        QVERIFY(pending.isFinished() || answered.wait(5000));
-        QVERIFY(!pending.isError());
-    }
+    void AwaitCaughtUp() { standIns_.AwaitCaughtUp(); }
 
     // GNOME's session manager says that the session runs again, as after a logout called off.
     void SayRunning() {
-        bus_.send(QDBusMessage::createSignal(QStringLiteral("/org/gnome/SessionManager"),
-                                             QStringLiteral("org.gnome.SessionManager"),
-                                             QStringLiteral("SessionRunning")));
+        standIns_.Bus().send(QDBusMessage::createSignal(QStringLiteral("/org/gnome/SessionManager"),
+                                                        QStringLiteral("org.gnome.SessionManager"),
+                                                        QStringLiteral("SessionRunning")));
     }
 
-    Record record;
+    StandInRecord record;
 
 private:
-    const QString name_ = QStringLiteral("fake-desktop");
-    const QString kEchoPath = QStringLiteral("/echo");
-    QDBusConnection bus_;
+    StandInBus standIns_;
     FakePortal portal_;
     FakePortalRequest request_;
     FakeGnomeSession gnome_;
-    Echo echo_;
 };
 
 // The desktop answering from a thread of its own, as from a process of its own: a call that waits
@@ -178,7 +119,7 @@ private:
 };
 
 // Waits until the stand-ins have been asked `count` things in all.
-bool AwaitCalls(Record& record, qsizetype count) {
+bool AwaitCalls(StandInRecord& record, qsizetype count) {
     return QTest::qWaitFor([&] { return record.calls.size() >= count; }, 5000);
 }
 

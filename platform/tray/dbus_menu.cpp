@@ -222,6 +222,10 @@ DBusMenu::DBusMenu(QMenu& menu) : menu_(menu) {
     qDBusRegisterMetaType<MenuLayout>();
     qDBusRegisterMetaType<MenuEvent>();
     qDBusRegisterMetaType<QList<MenuEvent>>();
+    // Qt D-Bus finds a slot's arguments by the names its declaration gives their types; a list of
+    // a type of this file's own is known by another name ("QList<{anonymous}::MenuEvent>") unless
+    // given this one, and no EventGroup call would find its slot.
+    qRegisterMetaType<QList<MenuEvent>>("QList<MenuEvent>");
     new DBusMenuAdaptor(*this);
     menu_.installEventFilter(this);
 }

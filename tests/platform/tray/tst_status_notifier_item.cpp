@@ -4,6 +4,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
@@ -21,6 +22,7 @@
 
 #include "platform/tray/qt_tray_icon.h"
 #include "platform/tray/status_notifier_item.h"
+#include "support/host_menu_event.h"
 #include "support/log_capture.h"
 
 // The program's StatusNotifierItem and its menu as a host sees them, through a stand-in watcher
@@ -228,6 +230,8 @@ private slots:
     void hostReadsTheItem();
     void clickCarriesTheHostsToken();
     void menuAsTheHostReadsIt();
+    void hostsChoicesTriggerShownEntries_data();
+    void hostsChoicesTriggerShownEntries();
     void menuChangesReachTheHost();
     void refusedItemLeavesQtsIcon_data();
     void refusedItemLeavesQtsIcon();
@@ -391,6 +395,80 @@ void StatusNotifierItemTest::menuAsTheHostReadsIt() {
     call(QStringLiteral("Event"), {entries[1].id, QStringLiteral("clicked"), noData, 0u});
     QTRY_COMPARE(cancelled.size(), 1);
     QCOMPARE(stopped.size(), 0);
+}
+
+void StatusNotifierItemTest::hostsChoicesTriggerShownEntries_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QList<int>>("entries");  // the menu's show, cancel, stop; 3 for one it lacks
+    QTest::addColumn<QStringList>("eventIds");
+    QTest::addColumn<QList<int>>("triggered");
+
+    const QString clicked = QStringLiteral("clicked");
+    QTest::newRow("one event: a shown entry clicked")
+        << "Event" << QList<int>{1} << QStringList{clicked} << QList<int>{1};
+    QTest::newRow("one event: a hidden entry clicked")
+        << "Event" << QList<int>{2} << QStringList{clicked} << QList<int>{};
+    QTest::newRow("a group: both shown entries clicked")
+        << "EventGroup" << QList<int>{0, 1} << QStringList{clicked, clicked} << QList<int>{0, 1};
+    QTest::newRow("a group: a hidden entry clicked, a shown one hovered, one the menu lacks")
+        << "EventGroup" << QList<int>{2, 1, 3}
+        << QStringList{clicked, QStringLiteral("hovered"), clicked} << QList<int>{};
+}
+
+// A choice made in the host, alone or in a group, triggers the shown entries clicked and nothing
+// else; a group's answer names the entries the menu lacks.
+void StatusNotifierItemTest::hostsChoicesTriggerShownEntries() {
+    QFETCH(QString, method);
+    QFETCH(QList<int>, entries);
+    QFETCH(QStringList, eventIds);
+    QFETCH(QList<int>, triggered);
+
+    TrayMenu menu;
+    StatusNotifierItem item(TestIcon(), menu.menu);
+    item.SetVisible(true);
+    Host host;
+    const auto call = [&](const QString& name, const QVariantList& arguments) {
+        return host.Call(item.ServiceName(), QStringLiteral("/MenuBar"), kMenuInterface, name,
+                         arguments);
+    };
+    const QList<HostEntry> layout =
+        Entries(call(QStringLiteral("GetLayout"), {0, -1, QStringList()}));
+    QCOMPARE(layout.size(), 3);
+    const QList<QAction*> actions{menu.show, menu.cancel, menu.stop};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QAction* action : actions) {
+        spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
+    }
+
+    constexpr int kLackingId = 99;
+    QList<HostMenuEvent> events;
+    QList<int> lacking;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const bool lacked = entries[i] >= layout.size();
+        const int id = lacked ? kLackingId : layout[entries[i]].id;
+        events.append({id, eventIds[i], QDBusVariant(0), 0u});
+        if (lacked) {
+            lacking.append(id);
+        }
+    }
+    if (method == QLatin1String("Event")) {
+        for (const HostMenuEvent& event : events) {
+            const QDBusMessage reply =
+                call(method, {event.id, event.eventId, QVariant::fromValue(event.data), 0u});
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        }
+    } else {
+        qDBusRegisterMetaType<HostMenuEvent>();
+        qDBusRegisterMetaType<QList<HostMenuEvent>>();
+        const QDBusMessage reply = call(method, {QVariant::fromValue(events)});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(qdbus_cast<QList<int>>(reply.arguments().value(0)), lacking);
+    }
+    // The entries are triggered after the answers, which came after.
+    QCoreApplication::processEvents();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        QCOMPARE(spies[i]->size(), triggered.contains(i) ? 1 : 0);
+    }
 }
 
 // Entries shown and hidden together reach the host as one new revision of the layout.

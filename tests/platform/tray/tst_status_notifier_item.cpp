@@ -230,6 +230,8 @@ private slots:
     void hostReadsTheItem();
     void clickCarriesTheHostsToken();
     void menuAsTheHostReadsIt();
+    void hostReadsAnEntrysProperty_data();
+    void hostReadsAnEntrysProperty();
     void hostsChoicesTriggerShownEntries_data();
     void hostsChoicesTriggerShownEntries();
     void menuChangesReachTheHost();
@@ -395,6 +397,49 @@ void StatusNotifierItemTest::menuAsTheHostReadsIt() {
     call(QStringLiteral("Event"), {entries[1].id, QStringLiteral("clicked"), noData, 0u});
     QTRY_COMPARE(cancelled.size(), 1);
     QCOMPARE(stopped.size(), 0);
+}
+
+void StatusNotifierItemTest::hostReadsAnEntrysProperty_data() {
+    QTest::addColumn<int>("entry");  // the menu's show, cancel, stop; 3 for one it lacks
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("expected");  // invalid: the host is told the property is not there
+
+    QTest::newRow("a shown entry's label")
+        << 1 << "label" << QVariant(QStringLiteral("إلغاء التذكير"));
+    QTest::newRow("whether a hidden entry shows") << 2 << "visible" << QVariant(false);
+    QTest::newRow("a property the entry lacks") << 0 << "icon-name" << QVariant();
+    QTest::newRow("an entry the menu lacks") << 3 << "label" << QVariant();
+}
+
+// The host reads one property of an entry; one that is not there is answered with an error, not
+// left unanswered.
+void StatusNotifierItemTest::hostReadsAnEntrysProperty() {
+    QFETCH(int, entry);
+    QFETCH(QString, name);
+    QFETCH(QVariant, expected);
+
+    TrayMenu menu;
+    StatusNotifierItem item(TestIcon(), menu.menu);
+    item.SetVisible(true);
+    Host host;
+    const auto call = [&](const QString& method, const QVariantList& arguments) {
+        return host.Call(item.ServiceName(), QStringLiteral("/MenuBar"), kMenuInterface, method,
+                         arguments);
+    };
+    const QList<HostEntry> layout =
+        Entries(call(QStringLiteral("GetLayout"), {0, -1, QStringList()}));
+    QCOMPARE(layout.size(), 3);
+    constexpr int kLackingId = 99;
+    const int id = entry < layout.size() ? layout[entry].id : kLackingId;
+
+    const QDBusMessage reply = call(QStringLiteral("GetProperty"), {id, name});
+    if (expected.isValid()) {
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(reply.arguments().value(0).value<QDBusVariant>().variant(), expected);
+    } else {
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    }
 }
 
 void StatusNotifierItemTest::hostsChoicesTriggerShownEntries_data() {

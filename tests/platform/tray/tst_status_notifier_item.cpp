@@ -214,6 +214,26 @@ struct TrayMenu {
     QAction* stop;
 };
 
+// The program's menu as a host reads it, from the layout of the shown item.
+struct MenuInTheHost {
+    MenuInTheHost() {
+        item.SetVisible(true);
+        layout = Entries(Call(QStringLiteral("GetLayout"), {0, -1, QStringList()}));
+    }
+    QDBusMessage Call(const QString& method, const QVariantList& arguments) {
+        return host.Call(item.ServiceName(), QStringLiteral("/MenuBar"), kMenuInterface, method,
+                         arguments);
+    }
+    // The id of the menu's show, cancel or stop (0 to 2), or of an entry it lacks (3).
+    int Id(int entry) const { return entry < layout.size() ? layout[entry].id : kLackingId; }
+    static constexpr int kLackingId = 99;
+
+    TrayMenu menu;
+    StatusNotifierItem item{TestIcon(), menu.menu};
+    Host host;
+    QList<HostEntry> layout;
+};
+
 bool NameHeld(const QString& name) {
     return QDBusConnection::sessionBus().interface()->isServiceRegistered(name);
 }
@@ -418,21 +438,9 @@ void StatusNotifierItemTest::hostReadsAnEntrysProperty() {
     QFETCH(QString, name);
     QFETCH(QVariant, expected);
 
-    TrayMenu menu;
-    StatusNotifierItem item(TestIcon(), menu.menu);
-    item.SetVisible(true);
-    Host host;
-    const auto call = [&](const QString& method, const QVariantList& arguments) {
-        return host.Call(item.ServiceName(), QStringLiteral("/MenuBar"), kMenuInterface, method,
-                         arguments);
-    };
-    const QList<HostEntry> layout =
-        Entries(call(QStringLiteral("GetLayout"), {0, -1, QStringList()}));
-    QCOMPARE(layout.size(), 3);
-    constexpr int kLackingId = 99;
-    const int id = entry < layout.size() ? layout[entry].id : kLackingId;
-
-    const QDBusMessage reply = call(QStringLiteral("GetProperty"), {id, name});
+    MenuInTheHost view;
+    QCOMPARE(view.layout.size(), 3);
+    const QDBusMessage reply = view.Call(QStringLiteral("GetProperty"), {view.Id(entry), name});
     if (expected.isValid()) {
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QCOMPARE(reply.arguments().value(0).value<QDBusVariant>().variant(), expected);
@@ -468,44 +476,31 @@ void StatusNotifierItemTest::hostsChoicesTriggerShownEntries() {
     QFETCH(QStringList, eventIds);
     QFETCH(QList<int>, triggered);
 
-    TrayMenu menu;
-    StatusNotifierItem item(TestIcon(), menu.menu);
-    item.SetVisible(true);
-    Host host;
-    const auto call = [&](const QString& name, const QVariantList& arguments) {
-        return host.Call(item.ServiceName(), QStringLiteral("/MenuBar"), kMenuInterface, name,
-                         arguments);
-    };
-    const QList<HostEntry> layout =
-        Entries(call(QStringLiteral("GetLayout"), {0, -1, QStringList()}));
-    QCOMPARE(layout.size(), 3);
-    const QList<QAction*> actions{menu.show, menu.cancel, menu.stop};
+    MenuInTheHost view;
+    QCOMPARE(view.layout.size(), 3);
+    const QList<QAction*> actions{view.menu.show, view.menu.cancel, view.menu.stop};
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (QAction* action : actions) {
         spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
     }
-
-    constexpr int kLackingId = 99;
     QList<HostMenuEvent> events;
     QList<int> lacking;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const bool lacked = entries[i] >= layout.size();
-        const int id = lacked ? kLackingId : layout[entries[i]].id;
-        events.append({id, eventIds[i], QDBusVariant(0), 0u});
-        if (lacked) {
-            lacking.append(id);
+        events.append({view.Id(entries[i]), eventIds[i], QDBusVariant(0), 0u});
+        if (view.Id(entries[i]) == MenuInTheHost::kLackingId) {
+            lacking.append(MenuInTheHost::kLackingId);
         }
     }
     if (method == QLatin1String("Event")) {
         for (const HostMenuEvent& event : events) {
             const QDBusMessage reply =
-                call(method, {event.id, event.eventId, QVariant::fromValue(event.data), 0u});
+                view.Call(method, {event.id, event.eventId, QVariant::fromValue(event.data), 0u});
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         }
     } else {
         qDBusRegisterMetaType<HostMenuEvent>();
         qDBusRegisterMetaType<QList<HostMenuEvent>>();
-        const QDBusMessage reply = call(method, {QVariant::fromValue(events)});
+        const QDBusMessage reply = view.Call(method, {QVariant::fromValue(events)});
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QCOMPARE(qdbus_cast<QList<int>>(reply.arguments().value(0)), lacking);
     }

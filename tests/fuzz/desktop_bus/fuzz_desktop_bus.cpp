@@ -51,8 +51,10 @@ public slots:
     void CloseNotification(uint) {}
 };
 
+// A string as the bus carries it, which ends at a zero.
 QString TakeString(FuzzInput& input) {
-    const std::string_view text = input.TakeText();
+    std::string_view text = input.TakeText();
+    text = text.substr(0, text.find('\0'));
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -118,10 +120,14 @@ QVariant TakeValue(FuzzInput& input, Type type, int depth) {
             return QVariant::fromValue(input.Take<uchar>());
         case Type::Bytes:
             return TakeString(input).toUtf8();
+        // Only valid paths and signatures: libdbus ends the process that writes any other inside
+        // a container.
         case Type::Path:
-            return QVariant::fromValue(QDBusObjectPath(TakeString(input)));
+            return QVariant::fromValue(
+                QDBusObjectPath(QStringLiteral("/p%1").arg(input.Take<std::uint8_t>())));
         case Type::Signature:
-            return QVariant::fromValue(QDBusSignature(TakeString(input)));
+            return QVariant::fromValue(
+                QDBusSignature(std::array{"i", "s", "a{sv}", "(isvu)"}.at(input.TakeIndex(4))));
         case Type::Variant:
             return QVariant::fromValue(QDBusVariant(TakeAnyValue(input, depth)));
         case Type::Event:
@@ -226,7 +232,10 @@ public:
         }
     }
 
+    // Every input starts from the same state, so that what it finds it finds alone.
     void Run(FuzzInput& input) {
+        item_.ProvideActivationToken(QString());
+        clickToken_.clear();
         ShowNotification();
         for (int call = 0; call < 8 && !input.Empty(); ++call) {
             const std::size_t face = input.TakeIndex(4);
@@ -236,6 +245,8 @@ public:
                 CallFace(faces_.at(face), input);
             }
         }
+        // What the program let go of (its answered calls' watchers) goes as in its event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private:
@@ -356,6 +367,7 @@ private:
         if (std::exchange(clicks_, {}) != expectedClicks ||
             std::exchange(triggered_, {}) != expectedTriggers ||
             std::exchange(activations_, 0) != expectedActivations) {
+            qCritical() << "unexpected effects of" << call << "answered" << reply;
             abort();
         }
     }
@@ -389,8 +401,9 @@ private:
         QList<int> triggers;
         for (const HostMenuEvent& event : events) {
             const QAction* entry = dbusMenu_.Entry(event.id);
+            // A separator chosen is no choice: the program listens to none.
             if (event.eventId == QLatin1String("clicked") && entry && entry->isVisible() &&
-                entry->isEnabled()) {
+                entry->isEnabled() && !entry->isSeparator()) {
                 triggers.append(event.id);
             }
         }

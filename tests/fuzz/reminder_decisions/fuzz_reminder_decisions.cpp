@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/support/fuzz_input.h"
 #include "reminder/blink_cycle.h"
 #include "reminder/reminder_engine.h"
-#include "fuzz/support/fuzz_input.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "fuzz/support/fuzz_input.h"
 #include "platform/times/clock_format.h"
 #include "reminder/reminder_engine.h"
-#include "fuzz/support/fuzz_input.h"
 
 namespace {
 

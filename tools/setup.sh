@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever Tadhkir needs that this Debian or Ubuntu machine lacks, builds it, and then
 #   tools/setup.sh run    starts the program (installing and building only what that needs)
-#   tools/setup.sh test   runs every test, in a normal build and in a sanitizer build
+#   tools/setup.sh test   runs every test, in a normal build and in a sanitizer build, and each
+#                         fuzz target over its corpus
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -85,3 +86,8 @@ ctest --test-dir build --output-on-failure --parallel "$tests"
 configure build-sanitize -DBUILD_TESTING=ON -DTADHKIR_SANITIZE=ON
 cmake --build build-sanitize --parallel "$jobs"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$tests"
+# The fuzz targets, with clang, each once over its corpus, so that what a search found and was
+# mended stays mended: only the targets and the libraries they link are built.
+CC=clang CXX=clang++ configure build-fuzz -DBUILD_TESTING=OFF -DTADHKIR_FUZZ=ON
+cmake --build build-fuzz --parallel "$jobs" --target fuzz_targets
+ctest --test-dir build-fuzz --output-on-failure --label-regex fuzz

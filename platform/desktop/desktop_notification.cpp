@@ -106,8 +106,11 @@ void DesktopNotification::Notify(const QString& title, const QString& message, b
     });
 }
 
+// The token the server handed for it goes with it: a later notification's choice brings nothing
+// forward with a token of an earlier one.
 void DesktopNotification::Withdraw() {
     showing_ = false;
+    activationToken_.clear();
     if (id_) {
         Close(*id_);
         id_.reset();
@@ -146,5 +149,6 @@ void DesktopNotification::OnActionInvoked(uint id, const QString& actionKey) {
 void DesktopNotification::OnNotificationClosed(uint id, uint /*reason*/) {
     if (id_ == id) {
         id_.reset();
+        activationToken_.clear();
     }
 }

@@ -3,11 +3,10 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QStringList>
-#include <QVariantMap>
 
 #include "platform/session/application_id.h"
 #include "platform/session/bus_failure.h"
+#include "platform/session/freedesktop_application.h"
 #include "platform/session/session_log.h"
 
 namespace {
@@ -21,32 +20,6 @@ const QString kInterface = QStringLiteral("org.freedesktop.Application");
 // loaded machine the running program may take seconds to answer, and a second program of the
 // user's own would be worse than the wait.
 constexpr int kAnswerTimeoutMs = 25000;
-
-// The freedesktop Application interface. Every request brings the program forward with the
-// launcher's token from its platform data: it opens no files and has no actions of its own.
-class FreedesktopApplication : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
-
-public:
-    explicit FreedesktopApplication(std::function<void(const LaunchToken&)> activate)
-        : activate_(std::move(activate)) {}
-
-public slots:
-    void Activate(const QVariantMap& platformData) {
-        activate_(LaunchToken::FromPlatformData(platformData));
-    }
-    void Open(const QStringList& /*uris*/, const QVariantMap& platformData) {
-        Activate(platformData);
-    }
-    void ActivateAction(const QString& /*actionName*/, const QVariantList& /*parameter*/,
-                        const QVariantMap& platformData) {
-        Activate(platformData);
-    }
-
-private:
-    std::function<void(const LaunchToken&)> activate_;
-};
 
 }  // namespace
 
@@ -102,5 +75,3 @@ bool SessionPresence::ActivateHolder(const LaunchToken& launch) {
     }
     return true;
 }
-
-#include "session_presence.moc"

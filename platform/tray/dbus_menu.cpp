@@ -166,8 +166,17 @@ public slots:
         return items;
     }
 
+    // A property the entry lacks has no value to send, and the host an error to read rather than
+    // an answer that never comes.
     QDBusVariant GetProperty(int id, const QString& name) {
-        return QDBusVariant(Properties(id).value(name));
+        const QVariantMap properties = Properties(id);
+        if (!properties.contains(name)) {
+            // Qt D-Bus gives the call's context to the adaptor's parent.
+            menu_.sendErrorReply(QDBusError::InvalidArgs,
+                                 QStringLiteral("entry %1 has no property %2").arg(id).arg(name));
+            return {};
+        }
+        return QDBusVariant(properties.value(name));
     }
 
     void Event(int id, const QString& eventId, const QDBusVariant& /*data*/, uint /*timestamp*/) {
@@ -222,6 +231,10 @@ DBusMenu::DBusMenu(QMenu& menu) : menu_(menu) {
     qDBusRegisterMetaType<MenuLayout>();
     qDBusRegisterMetaType<MenuEvent>();
     qDBusRegisterMetaType<QList<MenuEvent>>();
+    // Qt D-Bus finds a slot's arguments by the names its declaration gives their types; a list of
+    // a type of this file's own is known by another name ("QList<{anonymous}::MenuEvent>") unless
+    // given this one, and no EventGroup call would find its slot.
+    qRegisterMetaType<QList<MenuEvent>>("QList<MenuEvent>");
     new DBusMenuAdaptor(*this);
     menu_.installEventFilter(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 #include <QString>
 
@@ -11,8 +12,10 @@ class QMenu;
 // a StatusNotifierItem host draws it in its own panel: its entries with their texts, as they are
 // shown or hidden, in the menu's direction. A choice made there triggers the entry. Flat menus of
 // plain entries and separators.
-class DBusMenu : public QObject {
+class DBusMenu : public QObject, protected QDBusContext {
     Q_OBJECT
+    // Answers the host for the menu.
+    friend class DBusMenuAdaptor;
 
 public:
     static inline const QString kPath = QStringLiteral("/MenuBar");

@@ -4,6 +4,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
@@ -21,6 +22,7 @@
 
 #include "platform/tray/qt_tray_icon.h"
 #include "platform/tray/status_notifier_item.h"
+#include "support/host_menu_event.h"
 #include "support/log_capture.h"
 
 // The program's StatusNotifierItem and its menu as a host sees them, through a stand-in watcher
@@ -212,6 +214,26 @@ struct TrayMenu {
     QAction* stop;
 };
 
+// The program's menu as a host reads it, from the layout of the shown item.
+struct MenuInTheHost {
+    MenuInTheHost() {
+        item.SetVisible(true);
+        layout = Entries(Call(QStringLiteral("GetLayout"), {0, -1, QStringList()}));
+    }
+    QDBusMessage Call(const QString& method, const QVariantList& arguments) {
+        return host.Call(item.ServiceName(), QStringLiteral("/MenuBar"), kMenuInterface, method,
+                         arguments);
+    }
+    // The id of the menu's show, cancel or stop (0 to 2), or of an entry it lacks (3).
+    int Id(int entry) const { return entry < layout.size() ? layout[entry].id : kLackingId; }
+    static constexpr int kLackingId = 99;
+
+    TrayMenu menu;
+    StatusNotifierItem item{TestIcon(), menu.menu};
+    Host host;
+    QList<HostEntry> layout;
+};
+
 bool NameHeld(const QString& name) {
     return QDBusConnection::sessionBus().interface()->isServiceRegistered(name);
 }
@@ -228,6 +250,10 @@ private slots:
     void hostReadsTheItem();
     void clickCarriesTheHostsToken();
     void menuAsTheHostReadsIt();
+    void hostReadsAnEntrysProperty_data();
+    void hostReadsAnEntrysProperty();
+    void hostsChoicesTriggerShownEntries_data();
+    void hostsChoicesTriggerShownEntries();
     void menuChangesReachTheHost();
     void refusedItemLeavesQtsIcon_data();
     void refusedItemLeavesQtsIcon();
@@ -391,6 +417,98 @@ void StatusNotifierItemTest::menuAsTheHostReadsIt() {
     call(QStringLiteral("Event"), {entries[1].id, QStringLiteral("clicked"), noData, 0u});
     QTRY_COMPARE(cancelled.size(), 1);
     QCOMPARE(stopped.size(), 0);
+}
+
+void StatusNotifierItemTest::hostReadsAnEntrysProperty_data() {
+    QTest::addColumn<int>("entry");  // the menu's show, cancel, stop; 3 for one it lacks
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("expected");  // invalid: the host is told the property is not there
+
+    QTest::newRow("a shown entry's label")
+        << 1 << "label" << QVariant(QStringLiteral("إلغاء التذكير"));
+    QTest::newRow("whether a hidden entry shows") << 2 << "visible" << QVariant(false);
+    QTest::newRow("a property the entry lacks") << 0 << "icon-name" << QVariant();
+    QTest::newRow("an entry the menu lacks") << 3 << "label" << QVariant();
+}
+
+// The host reads one property of an entry; one that is not there is answered with an error, not
+// left unanswered.
+void StatusNotifierItemTest::hostReadsAnEntrysProperty() {
+    QFETCH(int, entry);
+    QFETCH(QString, name);
+    QFETCH(QVariant, expected);
+
+    MenuInTheHost view;
+    QCOMPARE(view.layout.size(), 3);
+    const QDBusMessage reply = view.Call(QStringLiteral("GetProperty"), {view.Id(entry), name});
+    if (expected.isValid()) {
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(reply.arguments().value(0).value<QDBusVariant>().variant(), expected);
+    } else {
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    }
+}
+
+void StatusNotifierItemTest::hostsChoicesTriggerShownEntries_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QList<int>>("entries");  // the menu's show, cancel, stop; 3 for one it lacks
+    QTest::addColumn<QStringList>("eventIds");
+    QTest::addColumn<QList<int>>("triggered");
+
+    const QString clicked = QStringLiteral("clicked");
+    QTest::newRow("one event: a shown entry clicked")
+        << "Event" << QList<int>{1} << QStringList{clicked} << QList<int>{1};
+    QTest::newRow("one event: a hidden entry clicked")
+        << "Event" << QList<int>{2} << QStringList{clicked} << QList<int>{};
+    QTest::newRow("a group: both shown entries clicked")
+        << "EventGroup" << QList<int>{0, 1} << QStringList{clicked, clicked} << QList<int>{0, 1};
+    QTest::newRow("a group: a hidden entry clicked, a shown one hovered, one the menu lacks")
+        << "EventGroup" << QList<int>{2, 1, 3}
+        << QStringList{clicked, QStringLiteral("hovered"), clicked} << QList<int>{};
+}
+
+// A choice made in the host, alone or in a group, triggers the shown entries clicked and nothing
+// else; a group's answer names the entries the menu lacks.
+void StatusNotifierItemTest::hostsChoicesTriggerShownEntries() {
+    QFETCH(QString, method);
+    QFETCH(QList<int>, entries);
+    QFETCH(QStringList, eventIds);
+    QFETCH(QList<int>, triggered);
+
+    MenuInTheHost view;
+    QCOMPARE(view.layout.size(), 3);
+    const QList<QAction*> actions{view.menu.show, view.menu.cancel, view.menu.stop};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QAction* action : actions) {
+        spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
+    }
+    QList<HostMenuEvent> events;
+    QList<int> lacking;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        events.append({view.Id(entries[i]), eventIds[i], QDBusVariant(0), 0u});
+        if (view.Id(entries[i]) == MenuInTheHost::kLackingId) {
+            lacking.append(MenuInTheHost::kLackingId);
+        }
+    }
+    if (method == QLatin1String("Event")) {
+        for (const HostMenuEvent& event : events) {
+            const QDBusMessage reply =
+                view.Call(method, {event.id, event.eventId, QVariant::fromValue(event.data), 0u});
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        }
+    } else {
+        qDBusRegisterMetaType<HostMenuEvent>();
+        qDBusRegisterMetaType<QList<HostMenuEvent>>();
+        const QDBusMessage reply = view.Call(method, {QVariant::fromValue(events)});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(qdbus_cast<QList<int>>(reply.arguments().value(0)), lacking);
+    }
+    // The entries are triggered after the answers, which came after.
+    QCoreApplication::processEvents();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        QCOMPARE(spies[i]->size(), triggered.contains(i) ? 1 : 0);
+    }
 }
 
 // Entries shown and hidden together reach the host as one new revision of the layout.

@@ -37,8 +37,8 @@ constexpr int kMostOffset = 14 * 60 * 60;
 LocalMoment TakeMoment(FuzzInput& input) {
     const std::int64_t day = input.Take<std::int32_t>() % kCenturyDays;
     const auto second = static_cast<int>(input.Take<std::uint32_t>() % kSecondsPerDay);
-    const auto offset = static_cast<int>(input.Take<std::uint32_t>() % (2 * kMostOffset + 1)) -
-                        kMostOffset;
+    const auto offset =
+        static_cast<int>(input.Take<std::uint32_t>() % (2 * kMostOffset + 1)) - kMostOffset;
     return {day, second, offset};
 }
 

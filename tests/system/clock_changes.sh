@@ -66,9 +66,9 @@ start_program C.UTF-8
 
 # Held stopped from a second before to a second after the due second, the program fires on waking.
 arm_ahead %T 2
-while (($(fake_micros) < due * 1000000 - 1000000)); do sleep 0.02; done
+while (($(fake_micros) < due * 1000000 - 1000000)); do pause 0.02; done
 kill -STOP "$program_pid"
-while (($(fake_micros) < due * 1000000 + 1000000)); do sleep 0.02; done
+while (($(fake_micros) < due * 1000000 + 1000000)); do pause 0.02; done
 wake_for_alert $((due + 4))
 step "stopped across the due second, the alert came $((late / 1000)) ms after waking"
 click_away "$alert"
@@ -90,7 +90,7 @@ wake_real=$(($(micros) + 2000000))
 while (($(micros) < wake_real)); do
     ! xdotool search --onlyvisible --name "$alert_title" >/dev/null 2>&1 ||
         fail "the alert came while the clock was set back"
-    sleep 0.1
+    pause 0.1
 done
 set_clock $((due - 1))
 alert=$(await_alert "$due" $((due + 3)))

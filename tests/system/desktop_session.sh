@@ -19,7 +19,7 @@ export PATH="$work/bin:$PATH"
 
 shoot() { # shoot NAME WINDOW
     [[ -n "$shots" ]] || return 0
-    sleep 0.3  # let the last paint reach the screen
+    pause 0.3  # let the last paint reach the screen
     import -window "$2" "$shots/$1.png"
 }
 
@@ -55,7 +55,7 @@ eval "$(xdotool getwindowgeometry --shell "$alert")"
 [[ "$WIDTH" == 400 && "$HEIGHT" == 250 ]] || fail "alert is ${WIDTH}x$HEIGHT"
 shoot alert-window "$alert"
 if [[ -n "$shots" ]]; then
-    sleep 0.6  # the next colour of the blink cycle
+    pause 0.6  # the next colour of the blink cycle
     shoot alert-window-next-colour "$alert"
 fi
 dismiss_alert "$alert" || fail "the alert stayed after a click"
@@ -67,7 +67,7 @@ click "$main" 196 296
 about=$(await_window '^Form3$' 5) || fail "the about window did not appear"
 shoot about-window "$about"
 click "$about" 150 184
-for _ in $(seq 50); do [[ -s "$work/opened" ]] && break; sleep 0.1; done
+for _ in $(seq 50); do [[ -s "$work/opened" ]] && break; pause 0.1; done
 [[ "$(cat "$work/opened" 2>/dev/null)" == $'1\nhttp://tadhkir.example.org' ]] ||
     fail "the link opened: $(cat "$work/opened" 2>/dev/null)"
 step "link opened the maker's page"

@@ -8,7 +8,7 @@ open_session "$1"
 await_root_property() { # await_root_property PROPERTY PATTERN SECONDS
     for _ in $(seq $(($3 * 10))); do
         xprop -root "$1" 2>/dev/null | grep -q -- "$2" && return 0
-        sleep 0.1
+        pause 0.1
     done
     return 1
 }

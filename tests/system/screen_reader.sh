@@ -69,11 +69,11 @@ step "alert read as an alert and dismissed with Escape"
 xdotool windowfocus --sync "$main" key Escape
 about=$(await_window '^Form3$' 5) || fail "Escape did not open the about window"
 reader about "$address" || fail "the about window as a screen reader reads it"
-for _ in $(seq 50); do [[ -s "$work/opened" ]] && break; sleep 0.1; done
+for _ in $(seq 50); do [[ -s "$work/opened" ]] && break; pause 0.1; done
 [[ "$(cat "$work/opened" 2>/dev/null)" == "$address" ]] ||
     fail "the link's action opened: $(cat "$work/opened" 2>/dev/null)"
 xdotool windowfocus --sync "$about" key Return
-for _ in $(seq 50); do [[ $(wc -l <"$work/opened") == 2 ]] && break; sleep 0.1; done
+for _ in $(seq 50); do [[ $(wc -l <"$work/opened") == 2 ]] && break; pause 0.1; done
 [[ $(wc -l <"$work/opened") == 2 ]] || fail "Return on the link did not open the page"
 xdotool search --onlyvisible --name '^Form3$' >/dev/null || fail "the about window closed"
 xdotool windowfocus --sync "$about" key Escape

@@ -15,14 +15,14 @@ weston_pid=$!
 for _ in $(seq 100); do
     [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break
     kill -0 "$weston_pid" 2>/dev/null || break
-    sleep 0.1
+    pause 0.1
 done
 [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] || fail "weston did not start: $(cat "$work/weston.log")"
 
 await_log() { # await_log FILE PATTERN SECONDS, PATTERN an extended regular expression
     for _ in $(seq $(($3 * 10))); do
         grep -qE -- "$2" "$1" && return 0
-        sleep 0.1
+        pause 0.1
     done
     return 1
 }

@@ -3,6 +3,12 @@
 # that goes away with the test.
 set -euo pipefail
 
+# A pause that starts no process: a read that times out on a pipe that nothing writes to. The tests
+# poll every tenth of a second, side by side on a loaded machine, where starting `sleep` (and
+# `head`, and a subshell) at every poll cost more than the program under test.
+exec {pause_fd}<> <(:)
+pause() { read -rt "$1" -u "$pause_fd" || true; } # pause SECONDS
+
 work=$(mktemp -d)
 tests_dir=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
 
@@ -15,7 +21,7 @@ end_jobs() {
     kill $pids 2>/dev/null || true
     for _ in $(seq 50); do
         kill -0 $pids 2>/dev/null || break
-        sleep 0.1
+        pause 0.1
     done
     kill -KILL $pids 2>/dev/null || true
     wait 2>/dev/null || true
@@ -68,7 +74,7 @@ start_x_server() {
         for _ in $(seq 100); do
             [[ -s "$work/display" ]] && break 2
             ended "$x_server_pid" && break
-            sleep 0.1
+            pause 0.1
         done
         ended "$x_server_pid" || fail "Xvfb did not start on :$number in 10 s"
         # Taken all the same, by a server that holds no lock.
@@ -153,7 +159,7 @@ start_session_bus() { # start_session_bus [--config-file=FILE]
     for _ in $(seq 100); do
         [[ -s "$work/bus" ]] && break
         kill -0 "$pid" 2>/dev/null || fail "the session bus did not start"
-        sleep 0.1
+        pause 0.1
     done
     [[ -s "$work/bus" ]] || fail "the session bus gave no address in 10 s"
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
@@ -169,7 +175,7 @@ start_accessibility_bus() {
     for _ in $(seq 100); do
         bus_name_held org.a11y.Bus && break
         kill -0 "$pid" 2>/dev/null || fail "the accessibility bus launcher ended"
-        sleep 0.1
+        pause 0.1
     done
     bus_name_held org.a11y.Bus || fail "the accessibility bus launcher took no name in 10 s"
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
@@ -182,15 +188,16 @@ bus_name_held() { # bus_name_held NAME
         org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
-# Waits up to SECONDS for COMMAND to succeed, trying ten times a second (on a loaded machine
-# the tries take longer, and so does the wait). Fails the test at once when the X server or the
-# window manager goes meanwhile.
+# Waits up to SECONDS for COMMAND to succeed, trying five times a second (on a loaded machine
+# the tries take longer, and so does the wait): each try starts processes, and the tests beside
+# each other would spend more on trying than the program on its work. Fails the test at once when
+# the X server or the window manager goes meanwhile.
 await_success() { # await_success SECONDS COMMAND…
-    local tries=$(($1 * 10))
+    local tries=$(($1 * 5))
     shift
     while check_session; ! "$@"; do
         ((--tries > 0)) || return 1
-        sleep 0.1
+        pause 0.2
     done
     check_session
 }
@@ -206,7 +213,7 @@ prints_nothing() { # prints_nothing COMMAND…
     ! prints "$@" >/dev/null
 }
 
-first_visible() { xdotool search --onlyvisible --name "$1" | head -n1; } # first_visible TITLE
+first_visible() { xdotool search --limit 1 --onlyvisible --name "$1"; } # first_visible TITLE
 ended() { ! kill -0 "$1" 2>/dev/null; }                                  # ended PID
 
 # Waits up to SECONDS for a visible window whose title matches, and prints its id.
@@ -263,16 +270,18 @@ visible_titles() {
 # Polls for the alert until the program's clock reaches DEADLINE (epoch seconds); fails if it is
 # seen before the clock reaches DUE. Prints its window id.
 await_alert() { # await_alert DUE DEADLINE
-    local id
-    while (($(fake_micros) < $2 * 1000000)); do
+    # On the real clock, which the program's runs ahead of by $offset seconds: a poll reads it
+    # without starting a process.
+    local id due=$((($1 - offset) * 1000000)) deadline=$((($2 - offset) * 1000000))
+    while ((${EPOCHREALTIME/[.,]/} < deadline)); do
         check_session
-        id=$(xdotool search --onlyvisible --name "$alert_title" 2>/dev/null | head -n1) || true
+        id=$(first_visible "$alert_title" 2>/dev/null) || true
         if [[ -n "$id" ]]; then
-            (($(fake_micros) >= $1 * 1000000)) || fail "the alert came before its time"
+            ((${EPOCHREALTIME/[.,]/} >= due)) || fail "the alert came before its time"
             echo "$id"
             return 0
         fi
-        sleep 0.05
+        pause 0.05
     done
     fail "no alert by $(clock_text "$2" %T); windows shown: $(visible_titles)"
 }
@@ -299,7 +308,7 @@ open_other() { # open_other ordinary|fullscreen NAME
     xdotool windowactivate --sync "$other"
     await_success "$others_seconds" is_active "$other" || fail "the $1 window did not take the focus"
 }
-first_of_class() { xdotool search --onlyvisible --classname "$1" | head -n1; } # first_of_class CLASS
+first_of_class() { xdotool search --limit 1 --onlyvisible --classname "$1"; } # first_of_class CLASS
 
 click() { # click WINDOW X Y, in the window's own pixels
     xdotool mousemove --window "$1" "$2" "$3" click 1
@@ -393,7 +402,7 @@ dismiss_alert() { # dismiss_alert WINDOW
         click "$1" 200 120
         for _ in 1 2 3; do
             xdotool search --onlyvisible --name "$alert_title" >/dev/null 2>&1 || return 0
-            sleep 0.1
+            pause 0.1
         done
     done
     return 1

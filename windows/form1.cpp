@@ -222,12 +222,8 @@ void Form1::StopWaiting() {
     host_.Services().ReleaseLogout();
 }
 
-void Form1::GiveUp() {
-    StopWaiting();
-    host_.Services().ReleaseIdleSuspend();
-}
-
-// A waiting reminder or an open alert goes with the program.
+// A waiting reminder or an open alert goes with the program, and with them the hold on the idle
+// suspend.
 void Form1::EndProgram(ExitStatus status) {
     PlatformServices& services = host_.Services();
     services.ReleaseIdleSuspend();
@@ -257,7 +253,8 @@ void Form1::Tray_ShowWindow() {
 
 void Form1::Tray_CancelReminder() {
     Show();
-    GiveUp();
+    StopWaiting();
+    host_.Services().ReleaseIdleSuspend();
     tray_.Hide();
 }
 
@@ -315,7 +312,7 @@ void Form1::Session_Logout(SessionLogout& logout) {
     }
     // The reminder goes, and the program with it even should another program call the logout
     // off; the desktop's hold goes first, so that the logout waits on nothing of the program's.
-    GiveUp();
+    StopWaiting();
     logout.GoOn();
     EndProgram(ExitStatus::Normal);
 }

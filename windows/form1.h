@@ -69,8 +69,6 @@ private:
     // Arms the reminder that the alert's strings hold for `due`, and steps aside.
     void WaitUntil(LocalMoment due);
     void StopWaiting();
-    // The reminder goes unrung: nothing holds the computer awake for it any more.
-    void GiveUp();
     void EndProgram(ExitStatus status);
     // Asks whether the waiting reminder may go with the program, for as long as `asked` holds.
     std::optional<Answer> AskToExit(const std::function<bool()>& asked);

@@ -111,7 +111,11 @@ start=$SECONDS
 inside env DISPLAY="$display" tools/setup.sh run >"$root/run.log" 2>&1 &
 run_pid=$!
 shown=
+installed=
 while kill -0 "$run_pid" 2>/dev/null; do
+    # The build is configured once the packages are in: up to there the time is mostly apt's.
+    [[ -z "$installed" && -f "$root/root/tadhkir/build/CMakeCache.txt" ]] &&
+        installed=$(seconds_since "$start")
     if DISPLAY=$display xdotool search --onlyvisible --name 'تذكيرك بمواعيدك' >/dev/null 2>&1; then
         shown=$(seconds_since "$start")
         break
@@ -123,7 +127,7 @@ if [[ -z "$shown" ]]; then
     echo "FAIL: run ended without showing the main window" >&2
     exit 1
 fi
-echo "   the main window showed after $shown s"
+echo "   the main window showed after $shown s (packages in and build configured after ${installed:-?} s)"
 kill_inside
 wait "$run_pid" 2>/dev/null || true
 

@@ -104,7 +104,7 @@ step "a clock set forward past the due second fired at once"
 click_away "$alert"
 
 click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
+await_exit "$program_pid" "$ending_seconds" || fail "the program is still running after exit"
 wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
 
 # A 12-hour clock at 9:59 AM takes 10:00:00 AM, which orders before it as text.
@@ -117,4 +117,4 @@ alert=$(await_alert "$due" $((due + 3)))
 step "a 12-hour clock took $(clock_text "$due" '%-I:%M:%S %p') at 9:59 AM and fired at its time"
 click_away "$alert"
 click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
+await_exit "$program_pid" "$ending_seconds" || fail "the program is still running after exit"

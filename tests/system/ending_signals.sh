@@ -37,7 +37,7 @@ start_with() { # start_with waiting|nothing
 # Ends the program with SIGNAL and checks its exit status and what it said.
 expect_end() { # expect_end SIGNAL STATUS LINE (empty: no line)
     kill -s "$1" "$main_pid"
-    await_exit "$program_pid" 10 || fail "the program still runs after SIG$1"
+    await_exit "$program_pid" "$ending_seconds" || fail "the program still runs after SIG$1"
     local status=0
     wait "$program_pid" || status=$?
     ((status == $2)) || fail "SIG$1 ended the program with status $status, not $2"
@@ -86,7 +86,7 @@ display_gone() {
     start_with waiting
     display=$DISPLAY
     stop_x_server
-    await_exit "$program_pid" 10 || fail "the program still runs with its X server gone"
+    await_exit "$program_pid" "$ending_seconds" || fail "the program still runs with its X server gone"
     status=0
     wait "$program_pid" || status=$?
     ((status == 1)) || fail "losing the X server ended the program with status $status, not 1"

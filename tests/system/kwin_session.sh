@@ -103,7 +103,7 @@ cover_and_bring_forward() { # cover_and_bring_forward COVER notification|tray
         step "$mode: a click on the tray icon, with the host's token, brought the alert in front of the $1 window"
     fi
     kill "$token_window_pid" "$program_pid"
-    await_exit "$program_pid" 5 || fail "the program did not end on request"
+    await_exit "$program_pid" "$ending_seconds" || fail "the program did not end on request"
 }
 
 cover_and_bring_forward other notification

@@ -112,7 +112,7 @@ logout_held() {
     log_out "$hold"
     press "Log Out Anyway" mate-session || fail "could not press MATE's «Log Out Anyway»"
     await_exit "$mate_pid" 5 || fail "the session did not end within 5 s of «Log Out Anyway»"
-    await_exit "$program_pid" 5 || fail "the program outlived its session"
+    await_exit "$program_pid" "$ending_seconds" || fail "the program outlived its session"
     step "«Log Out Anyway» ended the session within 5 s, and the program with it"
 }
 

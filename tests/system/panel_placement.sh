@@ -31,5 +31,5 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 step "the main window stands 13 pixels below the panel, centred across"
 
 click "$main" 48 296
-await_exit "$program_pid" 5 || fail "the program is still running after exit"
+await_exit "$program_pid" "$ending_seconds" || fail "the program is still running after exit"
 wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"

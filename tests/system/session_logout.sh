@@ -98,6 +98,6 @@ press_start "$main"
 await_gone "$main_title" 5 || fail "the main window stayed after start"
 question=$(shut_down)
 answer_question "$question" proceed
-await_exit "$program_pid" 10 || fail "the program still runs after exit"
+await_exit "$program_pid" "$ending_seconds" || fail "the program still runs after exit"
 step "exit on the logout question let the session end the program"
 await_exit "$xsm_pid" 10 || fail "xsm did not end the session"

@@ -24,7 +24,7 @@ step "reminder armed, main window hidden"
 "$program" >"$work/second.log" 2>&1 &
 second_pid=$!
 await_window "$main_title" "$start_seconds" >/dev/null || fail "the first's main window did not come forward"
-await_exit "$second_pid" 5 || fail "the second start is still running"
+await_exit "$second_pid" "$ending_seconds" || fail "the second start is still running"
 wait "$second_pid" || fail "the second start ended with status $?: $(cat "$work/second.log")"
 step "the second start brought the first forward and ended at once with status 0"
 
@@ -51,6 +51,6 @@ dismiss_alert "$alert" || fail "the alert stayed after a click"
 step "the reminder still fired"
 
 click "$main" 48 296
-await_exit "$first_pid" 5 || fail "the program is still running after exit"
+await_exit "$first_pid" "$ending_seconds" || fail "the program is still running after exit"
 wait "$first_pid" || fail "the program exited with status $?: $(cat "$work/first.log")"
 step "exit ended the program"

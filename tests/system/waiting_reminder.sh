@@ -63,6 +63,6 @@ start_again fourth
 main=$(await_window "$main_title" 5) || fail "the main window did not come back"
 click "$main" 48 296
 answer proceed
-await_exit "$program_pid" 5 || fail "the program is still running after «خروج»"
+await_exit "$program_pid" "$ending_seconds" || fail "the program is still running after «خروج»"
 wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
 step "exit, answered «خروج», ended the program"

@@ -38,12 +38,12 @@ step "main window opened on the Wayland display"
 
 "$program" >/dev/null 2>"$work/second.log" &
 second_pid=$!
-await_exit "$second_pid" 5 || fail "the second start is still running"
+await_exit "$second_pid" "$ending_seconds" || fail "the second start is still running"
 wait "$second_pid" || fail "the second start ended with status $?: $(cat "$work/second.log")"
 kill -0 "$first_pid" 2>/dev/null || fail "the first start has gone: $(grep -v '^\[' "$work/first.log")"
 step "a second start brought the first forward and ended"
 
 # No window to click here: a polite request to end, answered as any program answers it.
 kill -TERM "$first_pid"
-await_exit "$first_pid" 5 || fail "the program did not end on SIGTERM"
+await_exit "$first_pid" "$ending_seconds" || fail "the program did not end on SIGTERM"
 step "the program ended on request"

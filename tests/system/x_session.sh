@@ -35,6 +35,12 @@ start_seconds=120
 # compositor to handle it: on a loaded machine a compositor that draws in software takes seconds to
 # map a window. What the program does in answer is measured from then, to its own bound.
 others_seconds=30
+# Seconds the program may take to end once it has been told to or has nothing left to do. Its own
+# ending is quick, but in the sanitizer build the leak checker reads the whole heap as it ends:
+# with two cores shared by four busy processes a second start ended 2 s after its answer, against
+# 0.6 s in the normal build, and over 5 s on a machine loaded more. Still short of the 25 s a call
+# on the bus may wait, so that an ending held up by one fails.
+ending_seconds=15
 
 # A runtime folder of its own, as a desktop session has one: the accessibility bus puts its socket
 # there, and Qt its files, apart from those of the tests beside it.
@@ -387,7 +393,7 @@ press_start() { # press_start WINDOW
 # Exit in the main window with nothing waiting: the program ends at once, with status 0.
 exit_from_main() { # exit_from_main WINDOW
     click "$1" 48 296
-    await_exit "$program_pid" 5 || fail "the program is still running after exit"
+    await_exit "$program_pid" "$ending_seconds" || fail "the program is still running after exit"
     wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
     step "exit ended the program"
 }

@@ -103,9 +103,7 @@ alert=$(await_alert "$due" $((due + 8)))
 step "a clock set forward past the due second fired at once"
 click_away "$alert"
 
-click "$main" 48 296
-await_exit "$program_pid" "$ending_seconds" || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
+exit_from_main "$main"
 
 # A 12-hour clock at 9:59 AM takes 10:00:00 AM, which orders before it as text.
 wait "$localedef_pid" || fail "no en_US locale: $(cat "$work/localedef.log")"
@@ -116,5 +114,4 @@ arm_ahead '%-I:%M:%S %p' 1
 alert=$(await_alert "$due" $((due + 3)))
 step "a 12-hour clock took $(clock_text "$due" '%-I:%M:%S %p') at 9:59 AM and fired at its time"
 click_away "$alert"
-click "$main" 48 296
-await_exit "$program_pid" "$ending_seconds" || fail "the program is still running after exit"
+exit_from_main "$main"

@@ -30,6 +30,4 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 [[ "$X,$Y" == "262,45" ]] || fail "the main window stands at $X,$Y, not at 262,45"
 step "the main window stands 13 pixels below the panel, centred across"
 
-click "$main" 48 296
-await_exit "$program_pid" "$ending_seconds" || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
+exit_from_main "$main"

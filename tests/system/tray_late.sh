@@ -43,6 +43,4 @@ set_clock $((due - 1))
 alert=$(await_alert "$due" $((due + 10)))
 step "the reminder fired at its time"
 dismiss_alert "$alert" || fail "the alert stayed after a click"
-click "$main" 48 296
-await_exit "$program_pid" "$ending_seconds" || fail "the program is still running after exit"
-wait "$program_pid" || fail "the program exited with status $?: $(cat "$work/program.log")"
+exit_from_main "$main"

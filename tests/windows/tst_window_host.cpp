@@ -224,7 +224,7 @@ void WindowHostTest::noWindowLoadedCountsOnceTheHandlerReturns() {
                 throw std::runtime_error("disk on fire");
         }
     });
-    QCOMPARE(endedInside, std::optional<ExitStatus>());
+    QVERIFY2(!endedInside, "the program ended while the handler still ran");
     QCOMPARE(services.ended, ended);
 }
 
